@@ -2,12 +2,11 @@
 # Installs what Quillory needs to build, run and test on Debian 12, only when
 # something is missing.
 set -e
-PACKAGES="cmake g++ clang libclang-rt-14-dev make qt6-base-dev qt6-image-formats-plugins libgl-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox fonts-crosextra-carlito fonts-liberation"
+PACKAGES="cmake g++ clang libclang-rt-14-dev make qt6-base-dev qt6-image-formats-plugins libgl-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox fonts-crosextra-carlito fonts-liberation locales"
 missing=""
 for p in $PACKAGES; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
 done
-[ -z "$missing" ] && exit 0
 
 # Another package manager may be at work (a machine still installing at
 # start-up): apt-get waits for dpkg's lock by itself, but not for the lock of
@@ -28,6 +27,13 @@ apt_get() {
   rm -f "$log"
 }
 
-echo "Installing:$missing"
-apt_get update
-apt_get install -y $missing
+if [ -n "$missing" ]; then
+  echo "Installing:$missing"
+  apt_get update
+  apt_get install -y $missing
+fi
+
+# The scenarios run once more under locales whose decimal mark is a comma.
+for l in de_DE fr_FR; do
+  locale -a 2>/dev/null | grep -qx "$l.utf8" || localedef -i "$l" -f UTF-8 "$l.UTF-8"
+done
