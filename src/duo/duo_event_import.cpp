@@ -30,6 +30,9 @@ void Frm2Main::ClickCommand3(bool ask) {
             tools_.version().Label2(3).SetCaption(model::GetFileDate(path));
             model::ImportDuoEventList(m, duo_.master, duo_.link, file, path);
             ShowEventList();
+            // The list carries the link through event-free depths: the level
+            // the old link gave is no longer the main window's.
+            TakeMainLevel();
             TransferAgeModel2();
             if (Command5.Enabled() && Command5.Visible()) Command5.SetFocus();
             PutOutLamp();

@@ -43,9 +43,16 @@ void Frm2Main::Command1_Click() {
 
 // The Duo window moves to the main window's level.
 void Frm2Main::TakeFirstLevel() {
+    state.gRange = Other().state.gRange;
+    TakeMainLevel();
+}
+
+// Taken as a level the main window pushed: the main window keeps its own,
+// and nothing is pushed back to it.
+void Frm2Main::TakeMainLevel() {
     CoreWindow& main = Other();
+    shared.gActionCount.Set(ActionCount::kPushed);
     state.gDrivenBy = DrivenBy::kTyped;
-    state.gRange = main.state.gRange;
     const float level = duo_.link.MainToDuoCD(static_cast<float>(Val(main.Text2.Text())));
     OfferLevel([&] { Text2.SetText(SingleText(level)); });
     state.gDrivenBy = DrivenBy::kNobody;

@@ -98,6 +98,8 @@ private:
     // The Duo correlation import and what it opens.
     void Command1_Click();
     void TakeFirstLevel() override;
+    // The main window's level through the link as it stands now.
+    void TakeMainLevel();
     void ShowDuoModel();
 
     // The warning lamp.

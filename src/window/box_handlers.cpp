@@ -10,25 +10,24 @@ namespace quillory {
 using namespace forms;
 
 void CoreWindow::WireHandlers() {
-    // A pick from a list (Click) and a key in the PSP box are the user's own
-    // choice of a position: the bore-hole hand-over of a right click on a
-    // column, whose menu may have been dismissed, ends there. The program's
-    // own writes keep it.
+    // A pick from a list (Click), a section typed or pasted into a section
+    // box and a key in the PSP box are the user's own choice of a position:
+    // the other window follows, and the bore-hole hand-over of a right click
+    // on a column, whose menu may have been dismissed, ends there. The
+    // program's own writes keep it.
+    const auto ownChoice = [this](bool user) {
+        if (user) state.gFromMenuBH = false;
+        return user;
+    };
     Combo1.Change = [this] { Combo1_Change(); };
-    Combo1.Click = [this] {
-        state.gFromMenuBH = false;
+    Combo1.Click = [this, ownChoice] {
+        ownChoice(true);
         Combo1_Click();
     };
-    Combo2.Change = [this] { PickSectionNumber(false); };
-    Combo2.Click = [this] {
-        state.gFromMenuBH = false;
-        PickSectionNumber(true);
-    };
-    Combo5.Change = [this] { SelectSectionByName(false); };
-    Combo5.Click = [this] {
-        state.gFromMenuBH = false;
-        SelectSectionByName(true);
-    };
+    Combo2.Change = [this, ownChoice] { PickSectionNumber(ownChoice(Combo2.UserEditing())); };
+    Combo2.Click = [this, ownChoice] { PickSectionNumber(ownChoice(true)); };
+    Combo5.Change = [this, ownChoice] { SelectSectionByName(ownChoice(Combo5.UserEditing())); };
+    Combo5.Click = [this, ownChoice] { SelectSectionByName(ownChoice(true)); };
     for (auto& [k, o] : Option2) o->Click = [this] { Option2_Click(); };
     Text1.Change = [this] { Text1_Change(); };
     Slider1.Change = [this] { Slider1_Change(); };
