@@ -393,6 +393,17 @@ private:
     enum class AgeBoxText { kIdle, kTyped, kShown };
     AgeBoxText ageBoxText_ = AgeBoxText::kIdle;
 
+    // The placing of both windows: the window state the last layout ran
+    // for, the other window's place before this window was maximised, and
+    // whether this window only follows the height of the other one's resize.
+    struct Rows {
+        double top, bottom;
+    };
+    void PlaceOther(int before, Rows other);
+    int laidOutState_ = 0;
+    std::optional<Rows> otherBeforeMaximise_;
+    bool followingHeight_ = false;
+
     std::function<void(const forms::Form&)> shutDown_;
 };
 

@@ -2,6 +2,9 @@
 // centred on the current level, the other window kept at the same height, and
 // the folding of the row of columns by clicks on the background and on the
 // ruler; the activation and focus of the window.
+#include <algorithm>
+
+#include "side/scoped_value.h"
 #include "tools/frm_divider.h"
 #include "values/values.h"
 #include "window/core_window.h"
@@ -36,10 +39,20 @@ struct FoldPair {
 
 void CoreWindow::Form_Resize() {
     try {
+        const int before = laidOutState_;
+        laidOutState_ = WindowState();
         if (Height() < kMinimised) return;
         CoreWindow& other = Other();
-        if (other.Height() > kMinimisedOther) other.SetHeight(Height());
-        if (shared.gFormMouse[0] < kMinimised) {
+        const Rows otherRows{other.Top(), other.Top() + other.Height()};
+        if (other.Height() > kMinimisedOther) {
+            // The other window's own layout then leaves this one where the
+            // person or the window system put it.
+            const ScopedValue<bool> following(other.followingHeight_, true);
+            other.SetHeight(Height());
+        }
+        if (laidOutState_ != 0 || before != 0) {
+            PlaceOther(before, otherRows);
+        } else if (!followingHeight_ && shared.gFormMouse[0] < kMinimised) {
             // Resized from its top edge (or just focused): the other window
             // keeps its bottom edge.
             other.SetTop(static_cast<int>(shared.gFormMouse[1]) - other.Height());
@@ -76,6 +89,24 @@ void CoreWindow::Form_Resize() {
     } catch (const RuntimeError&) {
         // What was laid out stays.
     }
+}
+
+// A maximise is no resize by the top edge: while this window is maximised,
+// the other one, as tall, keeps the bottom edge it had before as far as the
+// screen lets it, and a restore puts it back where it was, whatever either
+// window's focus or pointer recorded meanwhile. A minimise moves nothing.
+void CoreWindow::PlaceOther(int before, Rows other) {
+    if (followingHeight_) return;
+    CoreWindow& w = Other();
+    if (laidOutState_ == 2) {
+        if (before == 0) otherBeforeMaximise_ = other;
+        if (otherBeforeMaximise_) w.SetTop(std::max(0.0, otherBeforeMaximise_->bottom - w.Height()));
+    } else if (laidOutState_ == 0 && otherBeforeMaximise_) {
+        w.SetTop(otherBeforeMaximise_->top);
+        otherBeforeMaximise_.reset();
+    }
+    // What the last focus recorded of the other window's place is gone.
+    shared.gFormMouse[1] = static_cast<float>(w.Top() + w.Height());
 }
 
 CompositeEdge CoreWindow::EdgeBeforeComposite() {

@@ -73,12 +73,14 @@ TEST_F(DuoWindowTest, OpensBesideTheMainWindowOnlyBetweenTheEventListAndItsModel
 }
 
 // gFormMouse: (1) holds the other window's bottom edge from the focus on, and
-// a window resized from its top keeps the other's bottom edge there; (2) a
-// window's own bottom edge at the last move over its background.
+// a window resized from its top keeps the other's bottom edge there, and
+// stays where it was itself; (2) a window's own bottom edge at the last move
+// over its background.
 TEST_F(DuoWindowTest, AWindowResizedFromItsTopKeepsTheOtherWindowsBottomEdge) {
     LoadMain(false);
     quillory::FrmMain& m = Main();
     quillory::Frm2Main& d = Duo();
+    d.SetTop(d.Top() + 600);
     if (d.GotFocus) d.GotFocus();
     EXPECT_EQ(q.shared.gFormMouse[1], m.Top() + m.Height());
     EXPECT_EQ(q.shared.gFormMouse[0], 0);
@@ -86,9 +88,11 @@ TEST_F(DuoWindowTest, AWindowResizedFromItsTopKeepsTheOtherWindowsBottomEdge) {
     const int duoBottom = d.Top() + d.Height();
     EXPECT_EQ(q.shared.gFormMouse[1], duoBottom);
 
+    const double mainTop = m.Top();
     m.UserResize(m.Width(), 8000);  // from its top edge, just focused
     EXPECT_EQ(d.Height(), 8000);
     EXPECT_EQ(d.Top() + d.Height(), duoBottom);
+    EXPECT_EQ(m.Top(), mainTop);
 
     // A pointer low over the background: a resize now keeps the Duo's top.
     m.UserMouseMove(0, 0, 3000, 3000);
