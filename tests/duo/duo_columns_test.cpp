@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "duo_window_fixture.h"
+#include "values/shown_text.h"
 #include "model/duo_conversion.h"
 #include "tools/frm_divider.h"
 #include "window/column_drawing.h"
@@ -146,6 +147,33 @@ TEST_F(DuoColumnsTest, ADrawingLeavesTheModelAsReadAndMarksAMissingOwnDepthOnThe
         model::TrinityToCD2(m, 1, 7, 0.8f, m.gExtrapolation));
     EXPECT_TRUE(HasLevel(Of(Kept(Duo(), 0), PrimitiveKind::Line, kTie), DuoToMain(fittedTrinity)));
     EXPECT_FALSE(HasLevel(Of(Kept(Duo(), 0), PrimitiveKind::Line, kTie), fittedTrinity, 0.05));
+}
+
+// The composite column places a master label by its characters: an
+// accented one, in either encoding, as one of as many ASCII letters; a
+// label of one character has neither line nor text.
+TEST_F(DuoColumnsTest, MasterLabelsArePlacedByTheirCharactersInEitherEncoding) {
+    LoadAll();
+    Type(Duo().Text2, "600");
+    const long row = 84;  // M038, at 603.8
+    auto drawn = [&](const std::string& label) {
+        q.duoSide.master.gMasterRow(0, row) = label;
+        Duo().DrawLamina();
+        std::vector<double> at;
+        for (const Primitive& p : Kept(Duo(), 0))
+            if (p.kind == PrimitiveKind::Text && p.text == label) at.push_back(p.x1);
+        return at;
+    };
+    const std::vector<double> ascii = drawn("MxY");
+    ASSERT_EQ(ascii.size(), 1u);
+    const std::string accented = "M\xE9\xC9", one = "\xC9";
+    for (const std::string& label : {accented, values::Utf8FromWindows1252(accented)})
+        EXPECT_EQ(drawn(label), ascii) << label;
+    const size_t lines = Of(Kept(Duo(), 0), PrimitiveKind::Line, kTie).size();
+    for (const std::string& label : {one, values::Utf8FromWindows1252(one)}) {
+        EXPECT_TRUE(drawn(label).empty()) << label;
+        EXPECT_EQ(Of(Kept(Duo(), 0), PrimitiveKind::Line, kTie).size(), lines - 1) << label;
+    }
 }
 
 // The main window's dated points of Duo bore holes stand in the Duo columns at

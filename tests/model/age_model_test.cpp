@@ -7,6 +7,7 @@
 #include "model/depth_conversion.h"
 #include "model_fixtures.h"
 #include "values/runtime_error.h"
+#include "values/shown_text.h"
 #include "values/values.h"
 
 using namespace model;
@@ -87,6 +88,27 @@ TEST(AgeModelImport, VersionDateComesFromTheCompositeDepthTitle) {
     EXPECT_EQ(h.warning,
               "Version dates are inconsistent between correlation models for plotting (09 Feb. 2024 ) and age "
               "control points (10 Feb. 2024). Do you proceed anyway?");
+}
+
+// An accented date is cut by its characters, compared with a version of the
+// other encoding as it shows, and told in a message as it shows beside a
+// file name in UTF-8, whichever encoding the file has.
+TEST(AgeModelImport, AccentedVersionsAreCutComparedAndToldAsTheyShow) {
+    const std::string date1252 = "09 F\xE9v. 2024", dateUtf8 = values::Utf8FromWindows1252(date1252);
+    for (const std::string& date : {date1252, dateUtf8}) {
+        EXPECT_EQ(values::ShownUtf8(VersionOf("Composite depth (cm) (" + date + ")")), dateUtf8);
+        EXPECT_EQ(values::ShownUtf8(VersionOf("CD (cm) " + date)), dateUtf8);
+        DepthModel m;
+        m.gVerCorrelation = date == dateUtf8 ? date1252 : dateUtf8;
+        ItemReader same(AgeHeader("CD (" + date + ")"));
+        EXPECT_TRUE(Begin(m, same).versionMatches);
+        m.gVerCorrelation = values::Utf8FromWindows1252("QL22_corr\xE9lation");
+        ItemReader other(AgeHeader("CD (" + date + ")"));
+        EXPECT_EQ(Begin(m, other).warning, values::Utf8FromWindows1252(
+                                               "Version dates are inconsistent between correlation models for "
+                                               "plotting (QL22_corr\xE9lation) and age control points (09 F\xE9v. "
+                                               "2024). Do you proceed anyway?"));
+    }
 }
 
 TEST(AgeModelImport, SortsRowsByTypeAndDerivesDepthsFromPositions) {

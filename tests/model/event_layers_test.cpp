@@ -10,6 +10,7 @@
 #include "model/depth_conversion.h"
 #include "model/event_types.h"
 #include "model_fixtures.h"
+#include "values/shown_text.h"
 #include "values/runtime_error.h"
 #include "values/values.h"
 
@@ -217,4 +218,9 @@ TEST(EventTypes, TephraAndVoidTestsAndTephraNames) {
     EXPECT_EQ(GetTephraName("Tephra1"), "");         // the word and one character
     EXPECT_EQ(GetTephraName("(Tephra"), "(Tephra");  // the cut would be longer than the text
     EXPECT_EQ(GetTephraName("Turbidite"), "");
+    // Characters beside the word count as one each in either encoding.
+    const std::string quoted = "\xABTephra\xBB Vasset", after = "V\xE4sset \xABtephra\xBB";
+    for (const std::string& type : {quoted, values::Utf8FromWindows1252(quoted), values::Utf8FromWindows1252(after)})
+        EXPECT_EQ(values::ShownUtf8(GetTephraName(type)), type.back() == 't' ? "Vasset" : "V\xC3\xA4sset") << type;
+    EXPECT_EQ(GetTephraName(values::Utf8FromWindows1252("\xC9Tephra")), values::Utf8FromWindows1252("\xC9Tephra"));
 }
