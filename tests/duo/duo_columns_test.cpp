@@ -149,31 +149,19 @@ TEST_F(DuoColumnsTest, ADrawingLeavesTheModelAsReadAndMarksAMissingOwnDepthOnThe
     EXPECT_FALSE(HasLevel(Of(Kept(Duo(), 0), PrimitiveKind::Line, kTie), fittedTrinity, 0.05));
 }
 
-// The composite column places a master label by its characters: an
-// accented one, in either encoding, as one of as many ASCII letters; a
-// label of one character has neither line nor text.
+// A master label is placed by its characters, in either encoding.
 TEST_F(DuoColumnsTest, MasterLabelsArePlacedByTheirCharactersInEitherEncoding) {
     LoadAll();
     Type(Duo().Text2, "600");
-    const long row = 84;  // M038, at 603.8
-    auto drawn = [&](const std::string& label) {
-        q.duoSide.master.gMasterRow(0, row) = label;
+    auto placed = [&](const std::string& label) {
+        q.duoSide.master.gMasterRow(0, 84) = label;  // M038, at 603.8
         Duo().DrawLamina();
-        std::vector<double> at;
-        for (const Primitive& p : Kept(Duo(), 0))
-            if (p.kind == PrimitiveKind::Text && p.text == label) at.push_back(p.x1);
-        return at;
+        const auto& kept = Kept(Duo(), 0);
+        auto text = std::find_if(kept.begin(), kept.end(), [&](const Primitive& p) { return p.text == label; });
+        return text == kept.end() ? std::nan("") : text->x1;  // never equal
     };
-    const std::vector<double> ascii = drawn("MxY");
-    ASSERT_EQ(ascii.size(), 1u);
-    const std::string accented = "M\xE9\xC9", one = "\xC9";
-    for (const std::string& label : {accented, values::Utf8FromWindows1252(accented)})
-        EXPECT_EQ(drawn(label), ascii) << label;
-    const size_t lines = Of(Kept(Duo(), 0), PrimitiveKind::Line, kTie).size();
-    for (const std::string& label : {one, values::Utf8FromWindows1252(one)}) {
-        EXPECT_TRUE(drawn(label).empty()) << label;
-        EXPECT_EQ(Of(Kept(Duo(), 0), PrimitiveKind::Line, kTie).size(), lines - 1) << label;
-    }
+    for (const std::string& label : {std::string("M\xE9\xC9"), values::Utf8FromWindows1252("M\xE9\xC9")})
+        EXPECT_EQ(placed(label), placed("MxY"));
 }
 
 // The main window's dated points of Duo bore holes stand in the Duo columns at

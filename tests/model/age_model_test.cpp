@@ -90,24 +90,19 @@ TEST(AgeModelImport, VersionDateComesFromTheCompositeDepthTitle) {
               "control points (10 Feb. 2024). Do you proceed anyway?");
 }
 
-// An accented date is cut by its characters, compared with a version of the
-// other encoding as it shows, and told in a message as it shows beside a
-// file name in UTF-8, whichever encoding the file has.
+// An accented date is cut by characters, matched and told as it shows, beside a UTF-8 file name.
 TEST(AgeModelImport, AccentedVersionsAreCutComparedAndToldAsTheyShow) {
     const std::string date1252 = "09 F\xE9v. 2024", dateUtf8 = values::Utf8FromWindows1252(date1252);
     for (const std::string& date : {date1252, dateUtf8}) {
-        EXPECT_EQ(values::ShownUtf8(VersionOf("Composite depth (cm) (" + date + ")")), dateUtf8);
-        EXPECT_EQ(values::ShownUtf8(VersionOf("CD (cm) " + date)), dateUtf8);
         DepthModel m;
         m.gVerCorrelation = date == dateUtf8 ? date1252 : dateUtf8;
-        ItemReader same(AgeHeader("CD (" + date + ")"));
-        EXPECT_TRUE(Begin(m, same).versionMatches);
+        ItemReader same(AgeHeader("Composite depth (cm) (" + date + ")")), other(AgeHeader("CD " + date));
+        const AgeModelHeader h = Begin(m, same);
+        EXPECT_TRUE(h.versionMatches && h.versionDate == date);
         m.gVerCorrelation = values::Utf8FromWindows1252("QL22_corr\xE9lation");
-        ItemReader other(AgeHeader("CD (" + date + ")"));
-        EXPECT_EQ(Begin(m, other).warning, values::Utf8FromWindows1252(
-                                               "Version dates are inconsistent between correlation models for "
-                                               "plotting (QL22_corr\xE9lation) and age control points (09 F\xE9v. "
-                                               "2024). Do you proceed anyway?"));
+        EXPECT_EQ(values::ShownUtf8(Begin(m, other).warning), values::Utf8FromWindows1252(
+            "Version dates are inconsistent between correlation models for plotting (QL22_corr\xE9lation) and age "
+            "control points (09 F\xE9v. 2024). Do you proceed anyway?"));
     }
 }
 

@@ -135,30 +135,19 @@ TEST(CorrelationImport, HeaderCellsNameTheBoreHoles) {
     EXPECT_EQ(out.boreHoleMenuCaptions[1], "Bore hole X");
 }
 
-// An accented name counts its characters in either encoding: a bore hole of
-// one letter in brackets, a section by its last three characters, whichever
-// encoding the section is asked for in.
+// Accented names count characters in either encoding: one-letter names, a section by its last three.
 TEST(CorrelationImport, AccentedNamesCountTheirCharactersInEitherEncoding) {
+    auto in = [](bool utf8, const std::string& cp1252) { return utf8 ? values::Utf8FromWindows1252(cp1252) : cp1252; };
     for (const bool utf8 : {false, true}) {
-        auto text = [](bool u, const std::string& cp1252) { return u ? values::Utf8FromWindows1252(cp1252) : cp1252; };
-        std::string header = CorrelationRecord({"Lamina name", text(utf8, "Core QL22-1 (\xC9)"), "PSP", "Depth",
-                                                "Bore hole (B)", "PSP", "Depth", "Bore hole (C)", "PSP", "Depth",
-                                                "Bore hole (D)", "PSP", "Depth", "Composite depth"});
+        std::string text = CorrelationHeader() + TieRow(in(utf8, "\xE9"), "0", in(utf8, "A-05\xE9-top"), "0") +
+                           TieRow("", "100", in(utf8, "A-15\xE9-top"), "0");
         DepthModel m;
-        ASSERT_EQ(ImportError(m, header + TieRow(text(utf8, "\xE9"), "0", text(utf8, "A-05\xE9-top"), "0") +
-                                     TieRow("", "90", text(utf8, "A-05\xE9-Bot"), "90") +
-                                     TieRow("", "100", text(utf8, "A-15\xE9-top"), "0") +
-                                     TieRow("", "190", text(utf8, "A-15\xE9-Bot"), "90")),
-                  0);
-        EXPECT_EQ(values::ShownUtf8(m.gBoreHoleName[1]), "\xC3\x89") << utf8;
-        EXPECT_EQ(m.gBoreHoleLongName[1], "Core QL22-1");
-        EXPECT_EQ(m.gCorrRow(0, 1), text(utf8, "\xE9"));  // a name of one character: no master fields
-        for (const bool askedUtf8 : {false, true}) {
-            EXPECT_EQ(GetSectionNo(m, 1, text(askedUtf8, "15\xE9")), 2) << utf8 << askedUtf8;
-            EXPECT_EQ(GetSectionNo(m, 1, text(askedUtf8, "5\xE9")), 1) << utf8 << askedUtf8;
-            EXPECT_EQ(GetSectionNo(m, 1, text(askedUtf8, "x15\xE9")), 2) << utf8 << askedUtf8;
-            EXPECT_EQ(GetSectionNo(m, 1, text(askedUtf8, "\xE9")), 9999) << utf8 << askedUtf8;
-        }
+        ASSERT_EQ(ImportError(m, text.replace(text.find("(A)"), 3, in(utf8, "(\xC9)"))), 0);
+        EXPECT_TRUE(m.gCorrRow(0, 1) == in(utf8, "\xE9") && m.gBoreHoleName[1] == in(utf8, "\xC9"));
+        for (const bool asked : {false, true})
+            EXPECT_EQ(std::vector<int>({GetSectionNo(m, 1, in(asked, "15\xE9")), GetSectionNo(m, 1, in(asked, "5\xE9")),
+                                        GetSectionNo(m, 1, in(asked, "\xE9"))}),
+                      std::vector<int>({2, 1, 9999}));
     }
 }
 

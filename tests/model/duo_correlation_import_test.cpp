@@ -91,12 +91,9 @@ TEST(DuoCorrelationImport, NamesAndTitles) {
     DuoModels plain;
     plain.LoadDuo(DuoHeader("Bore hole (E)", "Master label") + DuoRow("", "---", "E-01-top", "0"));
     EXPECT_EQ(plain.shown.masterTitle, "Master");
-    // One accented character in brackets is one in either encoding.
-    for (const std::string& e : {std::string("\xC9"), values::Utf8FromWindows1252("\xC9")}) {
-        DuoModels accented;
-        accented.LoadDuo(DuoHeader("Core (" + e + ")", "Master label (" + e + ")") + DuoRow("", "---", "E-01-top", "0"));
-        EXPECT_EQ(accented.duo.gBoreHoleName[1], e);
-        EXPECT_EQ(accented.shown.masterTitle, "Master");
+    for (const std::string& e : {std::string("\xC9"), values::Utf8FromWindows1252("\xC9")}) {  // one in either encoding
+        named.LoadDuo(DuoHeader("Core (" + e + ")", "Master label (" + e + ")") + DuoRow("", "---", "E-01-top", "0"));
+        EXPECT_TRUE(named.duo.gBoreHoleName[1] == e && named.shown.masterTitle == "Master");
     }
 }
 

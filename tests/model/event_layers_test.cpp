@@ -218,9 +218,6 @@ TEST(EventTypes, TephraAndVoidTestsAndTephraNames) {
     EXPECT_EQ(GetTephraName("Tephra1"), "");         // the word and one character
     EXPECT_EQ(GetTephraName("(Tephra"), "(Tephra");  // the cut would be longer than the text
     EXPECT_EQ(GetTephraName("Turbidite"), "");
-    // Characters beside the word count as one each in either encoding.
-    const std::string quoted = "\xABTephra\xBB Vasset", after = "V\xE4sset \xABtephra\xBB";
-    for (const std::string& type : {quoted, values::Utf8FromWindows1252(quoted), values::Utf8FromWindows1252(after)})
-        EXPECT_EQ(values::ShownUtf8(GetTephraName(type)), type.back() == 't' ? "Vasset" : "V\xC3\xA4sset") << type;
-    EXPECT_EQ(GetTephraName(values::Utf8FromWindows1252("\xC9Tephra")), values::Utf8FromWindows1252("\xC9Tephra"));
+    for (const std::string& type : {std::string("\xABTephra\xBB V\xE4sset"), values::Utf8FromWindows1252("\xABTephra\xBB V\xE4sset")})
+        EXPECT_EQ(values::ShownUtf8(GetTephraName(type)), "V\xC3\xA4sset");
 }

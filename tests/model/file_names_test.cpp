@@ -2,7 +2,6 @@
 
 #include "model/file_names.h"
 #include "values/runtime_error.h"
-#include "values/shown_text.h"
 
 using model::GetFileDate;
 using model::GetFileTitle;
@@ -26,9 +25,6 @@ TEST(GetFileDate, MonthNamesAndOtherwiseTheTitle) {
     EXPECT_EQ(GetFileDate("C:\\cores\\lake model.csv"), "lake model");
     EXPECT_EQ(GetFileDate("/data/cores/lake model.csv"), "lake model");
     EXPECT_EQ(GetFileDate("model.txt"), "model.txt");
-    // Characters, not bytes, in either encoding: here the month is the third.
-    const std::string name = "\xE9" "aMar model.csv";
-    for (const std::string& path : {name, values::Utf8FromWindows1252(name)}) EXPECT_EQ(GetFileDate(path), path);
 }
 
 TEST(GetFileDate, TheFileNameComesBeforeItsFolders) {

@@ -24,12 +24,9 @@ TEST_F(MainWindowTest, TheVersionWindowShowsTheVarveCounts) {
     EXPECT_EQ(q.frmVersion().Label2(5).Caption(), "20 Feb. 2024");
 }
 
-// The Duo's version is the last five characters of its caption, which ends
-// in a file title of either encoding.
 TEST(VersionWindow, TheDuosVersionIsTheCaptionsLastFiveCharacters) {
-    const std::string title = "QL23_\xE9t\xE9]";
-    for (const std::string& end : {title, values::Utf8FromWindows1252(title)})
-        EXPECT_EQ(values::ShownUtf8(quillory::LastFiveCharacters("Quillory Duo   [" + end)), "_\xC3\xA9t\xC3\xA9]");
+    for (const std::string& title : {std::string("[QL23_\xE9t\xE9]"), values::Utf8FromWindows1252("[QL23_\xE9t\xE9]")})
+        EXPECT_EQ(values::ShownUtf8(quillory::LastFiveCharacters("Quillory Duo " + title)), "_\xC3\xA9t\xC3\xA9]");  // characters
 }
 
 TEST_F(MainWindowTest, ClosingTheVersionWindowFocusesTheNextImport) {
