@@ -32,19 +32,21 @@ void AppendRow(Table2<std::string>& table, int32_t& rows, const AgeRecord& recor
 // "95.4 %" from an error title such as "Error (+) 95.4": the four characters
 // from two before the first "." or ",", never before the first character.
 std::string ErrorName(const std::string& title) {
-    const size_t p = title.find_first_of(".,");
-    if (p == std::string::npos) return {};
-    const long start = std::max(1L, static_cast<long>(p) + 1 - 2);
+    const long point = values::InStr(title, "."), comma = values::InStr(title, ",");
+    const long p = point == 0 || (comma != 0 && comma < point) ? comma : point;
+    if (p == 0) return {};
+    const long start = std::max(1L, p - 2);
     return values::Mid(title, start, 4) + " %";
 }
 
 int AgePointBoreHole(const DepthModel& m, const std::string& name, const DuoModelLink* duo) {
     int b = 9999;
+    const values::ShownName sought(name);
     for (int k = 1; k <= 4; ++k)
-        if (values::SameShownText(name, m.gBoreHoleName[k])) b = k;
+        if (sought.Matches(m.gBoreHoleName[k])) b = k;
     if (duo)
         for (int k = 1; k <= 4; ++k)
-            if (values::SameShownText(name, duo->BoreHoleName(k))) b = k + 4;
+            if (sought.Matches(duo->BoreHoleName(k))) b = k + 4;
     return b;
 }
 
@@ -93,10 +95,12 @@ AgeModelHeader BeginAgeModelImport(DepthModel& m, ItemReader& file, std::string_
 
     AgeModelHeader result;
     result.versionDate = AgeModelVersionDate(m.gAgeModel(5, 0));
-    result.versionMatches = values::Trim(m.gVerCorrelation) == result.versionDate;
+    result.versionMatches = values::SameShownText(values::Trim(m.gVerCorrelation), result.versionDate);
+    // The correlation model's version may come from its file's name and this
+    // one from the file: each shows as it is taken for.
     result.warning = "Version dates are inconsistent between correlation models for plotting (" +
-                     m.gVerCorrelation + ") and age control points (" + result.versionDate +
-                     "). Do you proceed anyway?";
+                     values::ShownUtf8(m.gVerCorrelation) + ") and age control points (" +
+                     values::ShownUtf8(result.versionDate) + "). Do you proceed anyway?";
     return result;
 }
 

@@ -82,8 +82,9 @@ private:
     int16_t BoreHole(std::string_view name) {
         if (lastBoreHole_ != 0 && name == lastBoreHoleName_) return lastBoreHole_;
         int16_t found = 9999;
+        const values::ShownName sought(name);
         for (int k = 1; k <= boreHoles_ && found == 9999; ++k)
-            if (values::SameShownText(name, names_[k]) || values::SameShownText(name, longNames_[k]))
+            if (sought.Matches(names_[k]) || sought.Matches(longNames_[k]))
                 found = static_cast<int16_t>(k);
         lastBoreHoleName_ = name;
         return lastBoreHole_ = found;

@@ -18,7 +18,7 @@ void ReadRecords(DepthModel& m, ItemReader& file) {
     // The item after the header tells the layout: a master-core title of three
     // or more characters, or already the short row label of the first tie row.
     std::string_view next = file.Item();
-    const bool masterFields = next.size() >= 3;
+    const bool masterFields = values::Len(next) >= 3;
     if (masterFields) {
         SkipItems(file, 3);
         ReadCorrelationRecord(m, file, 1);

@@ -19,12 +19,21 @@ bool EndsInEither(std::string_view s, const char* a, const char* b) {
 }
 
 // Right("000" & name, 3) without making the text: the name's last three
-// characters, with zeros before a shorter name. A long event list asks for
-// a section twice a layer.
-std::array<char, 3> LastThreeDigits(std::string_view name) {
-    std::array<char, 3> last{'0', '0', '0'};
-    const size_t n = std::min<size_t>(name.size(), 3);
-    std::copy(name.end() - static_cast<std::ptrdiff_t>(n), name.end(), last.end() - static_cast<std::ptrdiff_t>(n));
+// characters as it shows them, with zeros before a shorter name, so that a
+// section is found alike in either encoding. A long event list asks for a
+// section twice a layer.
+std::array<char32_t, 3> LastThreeCharacters(std::string_view name) {
+    std::array<char32_t, 3> last{U'0', U'0', U'0'};
+    const auto tail = static_cast<std::ptrdiff_t>(std::min<size_t>(name.size(), 3));
+    // ASCII bytes are characters of their own in either encoding.
+    if (std::all_of(name.end() - tail, name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::copy(name.end() - tail, name.end(), last.end() - tail);
+        return last;
+    }
+    const values::Characters characters(name);
+    const long count = characters.Count();
+    for (long i = std::max(0L, count - 3); i < count; ++i)
+        last[static_cast<size_t>(i - count + 3)] = characters.CodePoint(characters.Offset(i));
     return last;
 }
 
@@ -37,11 +46,12 @@ bool IsBottomLabel(std::string_view label) { return EndsInEither(label, "tom", "
 int16_t GetSectionNo(const DepthModel& m, int16_t boreHole, std::string_view name) {
     if (boreHole == -9999 || boreHole == 9999 || name == "-9999" || name == "9999") return 9999;
     if (boreHole < 0 || boreHole >= static_cast<int>(m.gSectionCount.size())) return 9999;
-    const std::array<char, 3> padded = LastThreeDigits(name);
+    const std::array<char32_t, 3> padded = LastThreeCharacters(name);
+    const values::ShownName sought(name);
     try {
         for (int16_t i = 1;; ++i) {
             const std::string& section = m.gSectionName(boreHole, i);
-            if (values::SameShownText(section, name) || LastThreeDigits(section) == padded) return i;
+            if (sought.Matches(section) || LastThreeCharacters(section) == padded) return i;
             if (i >= m.gSectionCount[boreHole]) return 9999;
         }
     } catch (const values::RuntimeError&) {
@@ -69,15 +79,17 @@ SectionEnds GetSectionEnds(const DepthModel& m, int16_t boreHole, int16_t sectio
 }
 
 int16_t BHNo(const DepthModel& m, std::string_view name) {
+    const values::ShownName sought(name);
     for (int16_t k = 1; k <= 4; ++k)
-        if (values::SameShownText(m.gBoreHoleName[k], name)) return k;
+        if (sought.Matches(m.gBoreHoleName[k])) return k;
     return -9999;
 }
 
 int16_t GetBH(const DepthModel& m, std::string_view name) {
     int16_t found = 9999;
+    const values::ShownName sought(name);
     for (int16_t k = 1; k <= 4; ++k)
-        if (values::SameShownText(m.gBoreHoleName[k], name)) found = k;
+        if (sought.Matches(m.gBoreHoleName[k])) found = k;
     return found;
 }
 

@@ -31,7 +31,7 @@ void ReadCorrelationRecord(DepthModel& m, ItemReader& file, long row, bool label
 
 void DropLeadingCharacter(std::string& cell) {
     if (cell.empty()) throw values::RuntimeError(values::kErrInvalidCall, "Invalid procedure call or argument");
-    cell.erase(0, 1);
+    cell.erase(0, values::Left(cell, 1).size());
 }
 
 void CleanBoreHoleCells(DepthModel& m) {
@@ -59,15 +59,14 @@ void NameBoreHoles(DepthModel& m, const std::array<const char*, 5>& defaults,
     for (int k = 1; k <= 4; ++k) m.gBoreHoleName[k] = defaults[k];
     for (int k = 1; k <= 4; ++k) {
         const std::string& h = m.gCorrTable(0, k, 0, 0);
-        long open = 0;
-        for (long p = values::Len(h) - 1; p >= 1 && open == 0; --p)
-            if (h[p - 1] == '(') open = p;
+        const long length = values::Len(h);
+        const long open = values::InStrRev(h, "(", length - 1);
         std::string bracket, longText = h;
         if (open > 0) {
-            bracket = values::Mid(h, open + 1, values::Len(h) - open - 1);
+            bracket = values::Mid(h, open + 1, length - open - 1);
             longText = values::Trim(values::Left(h, open - 1));
         }
-        if (bracket.size() == 1) {
+        if (values::Len(bracket) == 1) {
             m.gBoreHoleName[k] = bracket;
             m.gBoreHoleLongName[k] = longText;
         } else {

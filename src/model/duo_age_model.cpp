@@ -24,8 +24,9 @@ int16_t PointBoreHole(const DepthModel& duo, const std::string& name) {
     static constexpr const char* kLetters[] = {"", "A", "B", "C", "D"};
     static constexpr const char* kLower[] = {"", "a", "b", "c", "d"};
     int16_t b = 0;
+    const values::ShownName sought(name);
     for (int16_t k = 1; k <= 4; ++k)
-        if (values::SameShownText(name, duo.gBoreHoleName[k]) || name == kLetters[k] || name == kLower[k]) b = k;
+        if (sought.Matches(duo.gBoreHoleName[k]) || name == kLetters[k] || name == kLower[k]) b = k;
     return b;
 }
 

@@ -36,7 +36,7 @@ bool ReadRecords(DepthModel& duo, DuoMasterCore& master, ItemReader& file) {
     ReadRecord(duo, master, file, 0);
     // An older file has no master items: its 15th item is already the first
     // tie row's label, which holds its one leading character only.
-    if (std::as_const(master).gMasterField(1, 0).size() == 1) return false;
+    if (values::Len(std::as_const(master).gMasterField(1, 0)) == 1) return false;
     // A model has at least one tie row, as the main window's reader asks:
     // a file of its header alone is a record cut short.
     long row = 0;
@@ -55,8 +55,9 @@ void PlaceMasterPositions(const DepthModel& duo, DuoMasterCore& master, const De
     for (long r = 1; r <= duo.gRowCount; ++r) {
         master.gMasterRow(0, r) = fields(0, r);
         int16_t b = 9999;
+        const values::ShownName boreHole(fields(1, r));
         for (int16_t k = 4; k >= 1; --k)
-            if (values::SameShownText(fields(1, r), main.gBoreHoleName[k])) b = k;
+            if (boreHole.Matches(main.gBoreHoleName[k])) b = k;
         const int16_t section = GetSectionNo(main, b, fields(2, r));
         const float psp = values::CSng(FastVal(fields(3, r)));
         const TrinityDepth depth = TrinityToCD(main, b, section, psp);

@@ -18,23 +18,23 @@ bool IsTephra(std::string_view type) { return type.size() >= 6 && Contains(type,
 bool IsVoid(std::string_view type) { return type.size() >= 4 && Contains(type, "void", "Void"); }
 
 std::string GetTephraName(std::string_view type) {
-    const long n = static_cast<long>(type.size());
+    const long n = values::Len(type);
     if (n <= 6) return std::string(type);
-    auto tephraAt = [&](long pos) { return IsWord(type.substr(pos, 6), "tephra", "Tephra"); };  // zero-based
+    auto tephraAt = [&](long start) { return IsWord(values::Mid(type, start, 6), "tephra", "Tephra"); };
     long cutFront = 0, cutBack = 0;
-    if (tephraAt(0)) {
+    if (tephraAt(1)) {
         cutFront = 7;
-    } else if (tephraAt(1)) {
+    } else if (tephraAt(2)) {
         cutFront = 8;
-    } else if (tephraAt(n - 6)) {
+    } else if (tephraAt(n - 5)) {
         cutBack = 7;
-    } else if (tephraAt(n - 7)) {
+    } else if (tephraAt(n - 6)) {
         cutBack = 8;
     } else {
         return {};
     }
     if (cutFront + cutBack > n) return std::string(type);
-    return values::Trim(type.substr(cutFront, n - cutFront - cutBack));
+    return values::Trim(values::Mid(type, cutFront + 1, n - cutFront - cutBack));
 }
 
 }  // namespace model

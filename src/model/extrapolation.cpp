@@ -38,11 +38,12 @@ int AgePointBoreHole(const DepthModel& m, const std::string& name, const DuoMode
     static constexpr const char* kLetters[] = {"", "A", "B", "C", "D"};
     static constexpr const char* kLower[] = {"", "a", "b", "c", "d"};
     int b = 0;
+    const values::ShownName sought(name);
     for (int k = 1; k <= 4; ++k)
-        if (name == kLetters[k] || name == kLower[k] || values::SameShownText(name, m.gBoreHoleName[k])) b = k;
+        if (name == kLetters[k] || name == kLower[k] || sought.Matches(m.gBoreHoleName[k])) b = k;
     if (b == 0 && duo)
         for (int k = 1; k <= 4; ++k)
-            if (values::SameShownText(name, duo->BoreHoleName(k))) b = k + 4;
+            if (sought.Matches(duo->BoreHoleName(k))) b = k + 4;
     return b;
 }
 

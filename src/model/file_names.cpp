@@ -1,8 +1,10 @@
 #include "model/file_names.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
+#include "values/shown_text.h"
 #include "values/values.h"
 
 namespace model {
@@ -13,15 +15,6 @@ using values::Len;
 using values::Mid;
 using values::Right;
 using values::Trim;
-
-bool IsFolderSeparator(char c) { return c == '\\' || c == '/'; }
-
-// One-based position of the last folder separator at or before `from`, 0 when none.
-long LastSeparator(std::string_view s, long from) {
-    for (long p = from; p >= 1; --p)
-        if (IsFolderSeparator(s[p - 1])) return p;
-    return 0;
-}
 
 constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -42,11 +35,12 @@ bool IsDateRun(std::string_view w) {
 }
 
 // The label from an eight-digit date run in the text, else from a month name
-// at position `firstMonth` or later; nothing when the text holds neither.
+// at character `firstMonth` or later; nothing when the text holds neither.
+// Both are ASCII, so they are sought by bytes: an ASCII byte is a character
+// of its own in either encoding.
 std::optional<std::string> DateIn(std::string_view text, long firstMonth) {
-    const long n = Len(text);
-    for (long i = 1; i <= n - 7; ++i) {
-        std::string_view d = text.substr(i - 1, 8);
+    for (size_t i = 0; i + 8 <= text.size(); ++i) {
+        std::string_view d = text.substr(i, 8);
         if (!IsDateRun(d)) continue;
         std::string_view mm = d.substr(4, 2);
         for (size_t m = 0; m < kMonths.size(); ++m) {
@@ -56,10 +50,14 @@ std::optional<std::string> DateIn(std::string_view text, long firstMonth) {
         return std::string(d);
     }
 
-    for (long i = firstMonth; i <= n - 7; ++i) {
-        std::string_view three = text.substr(i - 1, 3);
+    const values::Characters characters(text);
+    const long n = characters.Count();
+    for (size_t at = characters.Offset(firstMonth - 1); at + 3 <= text.size(); ++at) {
+        const std::string_view three = text.substr(at, 3);
         for (std::string_view month : kMonths) {
             if (three != month) continue;
+            const long i = characters.Before(at) + 1;
+            if (i > n - 7) return std::nullopt;
             std::string s = Trim(Mid(text, i - 3, month == "May" ? 11 : 12));
             return Left(s, 2) + MonthText(month) + Right(s, 4);
         }
@@ -69,21 +67,25 @@ std::optional<std::string> DateIn(std::string_view text, long firstMonth) {
 
 }  // namespace
 
+long LastFolderSeparator(std::string_view path, long from) {
+    return std::max(values::InStrRev(path, "\\", from), values::InStrRev(path, "/", from));
+}
+
 std::string GetFileDate(std::string_view path) {
     // The file's own name first, so that a dated folder, or one whose name
     // holds a month ("Marie"), does not stamp every file in it.
-    const long separator = LastSeparator(path, Len(path));
-    if (auto date = DateIn(path.substr(static_cast<size_t>(separator)), 4)) return *date;
+    const long separator = LastFolderSeparator(path, Len(path));
+    if (auto date = DateIn(Mid(path, separator + 1), 4)) return *date;
     if (auto date = DateIn(path, 5)) return *date;
 
     const std::string base = Right(path, 4) == ".csv" ? Left(path, Len(path) - 4) : std::string(path);
-    long p = LastSeparator(base, Len(base) - 2);
+    long p = LastFolderSeparator(base, Len(base) - 2);
     if (p > 0) return Mid(base, p + 1);
     return std::string(path);
 }
 
 std::string GetFileTitle(std::string_view path) {
-    long p = LastSeparator(path, Len(path) - 1);
+    long p = LastFolderSeparator(path, Len(path) - 1);
     long length = Len(path) - p - 4;
     if (length < 0) throw values::RuntimeError(values::kErrInvalidCall, "Invalid procedure call or argument");
     return Mid(path, p + 1, length);

@@ -13,6 +13,10 @@ namespace model {
 // then in the whole path; else the file title, else the whole path.
 std::string GetFileDate(std::string_view path);
 
+// One-based character position of the last folder separator at or before
+// character `from`, 0 when there is none.
+long LastFolderSeparator(std::string_view path, long from);
+
 // The file name without its folder and its last four characters (".csv").
 // A name shorter than that is run-time error 5.
 std::string GetFileTitle(std::string_view path);

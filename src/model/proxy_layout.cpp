@@ -1,5 +1,6 @@
 #include "model/proxy_layout.h"
 
+#include "model/file_names.h"
 #include "values/shown_text.h"
 #include "values/values.h"
 
@@ -27,8 +28,9 @@ bool HeaderNamesDrillingPosition(const ProxyHeader& h) {
 }
 
 bool IsBoreHoleName(const ProxySide& side, std::string_view s) {
+    const values::ShownName sought(s);
     for (int k = 1; k <= 4; ++k)
-        if (values::SameShownText(s, side.BoreHoleName(k))) return true;
+        if (sought.Matches(side.BoreHoleName(k))) return true;
     return false;
 }
 
@@ -57,15 +59,14 @@ const ProxyShape& ChooseLayout(const ProxyHeader& h, long probe, const ProxySide
 
 std::optional<std::string> ProxyFileTitle(std::string_view path) {
     const long n = values::Len(path);
-    long folder = 0;
-    for (long p = n; p >= 1 && n - p <= kTitleSearch && folder == 0; --p)
-        if (path[p - 1] == '\\' || path[p - 1] == '/') folder = p;
+    const long folder = LastFolderSeparator(path, n);
     const long length = n - folder - 4;
-    if (folder == 0 || length < 0) return std::nullopt;
+    if (folder == 0 || n - folder > kTitleSearch || length < 0) return std::nullopt;
     std::string title = values::Mid(path, folder + 1, length);
     if (EndsWith(title, "for QY") || EndsWith(title, "for_QY")) {
-        if (title.size() < 7) return std::nullopt;
-        title.resize(title.size() - 7);
+        const long kept = values::Len(title) - 7;
+        if (kept < 0) return std::nullopt;
+        title = values::Left(title, kept);
     }
     return title;
 }

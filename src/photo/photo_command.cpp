@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/file_names.h"
 #include "values/runtime_error.h"
 #include "values/values.h"
 
@@ -97,11 +98,8 @@ void Place(PhotoWindow& w, const forms::Form& r, const forms::Form& frmMain, con
 
 std::string PhotoTitle(const std::string& path) {
     // Backwards from the second-to-last character, as the old command did.
-    for (long i = values::Len(path) - 1; i >= 1; --i) {
-        char c = path[static_cast<size_t>(i - 1)];
-        if (c == '\\' || c == '/') return values::Mid(path, i + 1);
-    }
-    return path;
+    const long folder = model::LastFolderSeparator(path, values::Len(path) - 1);
+    return folder > 0 ? values::Mid(path, folder + 1) : path;
 }
 
 void PhotoCommand(const PhotoCommandLinks& links, PhotoStates& states, const PhotoWindowSlots& windows) {

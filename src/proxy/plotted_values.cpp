@@ -10,8 +10,9 @@ namespace quillory {
 int16_t ChosenColumn(const model::ProxyPanelData& panel, std::string_view shown, int16_t previous) {
     if (panel.gProxyCols < 2) return 1;
     int16_t chosen = previous;
+    const values::ShownName sought(shown);
     for (int16_t c = 1; c <= panel.gProxyCols; ++c)
-        if (values::SameShownText(panel.gProxyColName(c), shown)) chosen = c;
+        if (sought.Matches(panel.gProxyColName(c))) chosen = c;
     return chosen;
 }
 

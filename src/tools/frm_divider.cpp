@@ -304,8 +304,9 @@ void FrmDivider::Combo1_Click(int index) {
 void FrmDivider::LookUpLamina(int index) {
     const std::string chosen = Combo1(index).Text();
     const std::vector<SectionLamina>& rows = state_.gSectionLaminae;
+    const ShownName sought(chosen);
     for (size_t r = 1; r < rows.size() && !rows[r].label.empty(); ++r) {
-        if (!SameShownText(rows[r].label, chosen)) continue;
+        if (!sought.Matches(rows[r].label)) continue;
         (index == 0 ? state_.gDivLamina0Depth : state_.gDivLamina1Depth) = static_cast<float>(Val(rows[r].psp));
         (index == 0 ? state_.gDivLamina0Label : state_.gDivLamina1Label) = rows[r].label;
     }

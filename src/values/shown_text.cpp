@@ -16,6 +16,44 @@ bool HasHighByte(std::string_view s) {
     return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+char32_t Windows1252CodePoint(char c) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    return b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : char32_t{b};
+}
+
+// The UTF-8 bytes of a code page character into `out`; their count.
+size_t Utf8OfWindows1252(char c, char (&out)[3]) {
+    const char32_t u = Windows1252CodePoint(c);
+    if (u < 0x80) {
+        out[0] = c;
+        return 1;
+    }
+    if (u < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (u >> 6));
+        out[1] = static_cast<char>(0x80 | (u & 0x3F));
+        return 2;
+    }
+    out[0] = static_cast<char>(0xE0 | (u >> 12));
+    out[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (u & 0x3F));
+    return 3;
+}
+
+// Whether a code page text shows as the UTF-8 text, compared as it is
+// converted rather than after.
+bool Windows1252ShowsAs(std::string_view text, std::string_view utf8) {
+    size_t at = 0;
+    char bytes[3];
+    for (const char c : text) {
+        const size_t n = Utf8OfWindows1252(c, bytes);
+        if (utf8.size() - at < n || utf8.substr(at, n) != std::string_view(bytes, n)) return false;
+        at += n;
+    }
+    return at == utf8.size();
+}
+
 }  // namespace
 
 bool IsUtf8(std::string_view s) {
@@ -53,31 +91,43 @@ bool IsUtf8(std::string_view s) {
 std::string Utf8FromWindows1252(std::string_view s) {
     std::string out;
     out.reserve(s.size() + s.size() / 2);
-    for (const char c : s) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            out += c;
-            continue;
-        }
-        const char16_t u = b < 0xA0 ? kWindows1252High[b - 0x80] : char16_t{b};
-        if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        }
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    }
+    char bytes[3];
+    for (const char c : s) out.append(bytes, Utf8OfWindows1252(c, bytes));
     return out;
 }
 
 std::string ShownUtf8(std::string_view s) { return IsUtf8(s) ? std::string(s) : Utf8FromWindows1252(s); }
 
-long ShownCharacters(std::string_view s) {
-    if (!IsUtf8(s)) return static_cast<long>(s.size());
-    return static_cast<long>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+Characters::Characters(std::string_view text) : text_(text), multiByte_(HasHighByte(text) && IsUtf8(text)) {}
+
+long Characters::Count() const { return Before(text_.size()); }
+
+size_t Characters::Offset(long n) const {
+    if (n <= 0) return 0;
+    if (!multiByte_) return std::min(static_cast<size_t>(n), text_.size());
+    for (size_t i = 0; i < text_.size(); ++i)
+        if (!IsContinuation(text_[i]) && n-- == 0) return i;
+    return text_.size();
 }
+
+long Characters::Before(size_t at) const {
+    const std::string_view head = text_.substr(0, at);
+    if (!multiByte_) return static_cast<long>(head.size());
+    return static_cast<long>(std::count_if(head.begin(), head.end(), [](char c) { return !IsContinuation(c); }));
+}
+
+char32_t Characters::CodePoint(size_t at) const {
+    if (!multiByte_) return Windows1252CodePoint(text_[at]);
+    const unsigned char lead = static_cast<unsigned char>(text_[at]);
+    if (lead < 0x80) return lead;
+    // The text is well-formed: the lead byte tells the length.
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    char32_t u = lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) u = (u << 6) | (static_cast<unsigned char>(text_[at + k]) & 0x3F);
+    return u;
+}
+
+long ShownCharacters(std::string_view s) { return Characters(s).Count(); }
 
 bool SameShownText(std::string_view a, std::string_view b) {
     if (a == b) return true;
@@ -86,7 +136,19 @@ bool SameShownText(std::string_view a, std::string_view b) {
     if (!HasHighByte(a) && !HasHighByte(b)) return false;
     const bool utf8A = IsUtf8(a), utf8B = IsUtf8(b);
     if (utf8A == utf8B) return false;
-    return utf8A ? Utf8FromWindows1252(b) == a : Utf8FromWindows1252(a) == b;
+    return utf8A ? Windows1252ShowsAs(b, a) : Windows1252ShowsAs(a, b);
+}
+
+ShownName::ShownName(std::string_view name) : name_(name), plain_(!HasHighByte(name)) {
+    if (!plain_ && !IsUtf8(name)) converted_ = Utf8FromWindows1252(name);
+}
+
+bool ShownName::Matches(std::string_view other) const {
+    if (other == name_) return true;
+    // Any byte beyond ASCII shows as a character beyond it, in either encoding.
+    if (plain_) return false;
+    const std::string_view shown = converted_.empty() ? name_ : std::string_view(converted_);
+    return IsUtf8(other) ? other == shown : Windows1252ShowsAs(other, shown);
 }
 
 }  // namespace values

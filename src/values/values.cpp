@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "values/shown_text.h"
+
 namespace values {
 namespace {
 
@@ -275,43 +277,54 @@ std::string RTrim(std::string_view s) {
 
 std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
 
+// The character functions count what a text shows (its characters, see
+// Characters) and give back pieces in the text's own bytes, so that a name
+// behaves alike in UTF-8, in the code page and as ASCII of as many letters.
+
 std::string Left(std::string_view s, long n) {
     if (n < 0) throw RuntimeError(kErrInvalidCall, "Invalid procedure call or argument");
-    return std::string(s.substr(0, std::min<size_t>(n, s.size())));
+    return std::string(s.substr(0, Characters(s).Offset(n)));
 }
 
 std::string Right(std::string_view s, long n) {
     if (n < 0) throw RuntimeError(kErrInvalidCall, "Invalid procedure call or argument");
-    size_t k = std::min<size_t>(n, s.size());
-    return std::string(s.substr(s.size() - k));
+    const Characters characters(s);
+    return std::string(s.substr(characters.Offset(characters.Count() - n)));
 }
 
 std::string Mid(std::string_view s, long start, long length) {
     if (start < 1) throw RuntimeError(kErrInvalidCall, "Invalid procedure call or argument");
-    if (static_cast<size_t>(start) > s.size()) return {};
-    std::string_view rest = s.substr(start - 1);
-    if (length < 0) return std::string(rest);
-    return std::string(rest.substr(0, std::min<size_t>(length, rest.size())));
+    const Characters characters(s);
+    const long count = characters.Count();
+    if (start > count) return {};
+    const size_t from = characters.Offset(start - 1);
+    if (length < 0 || length > count) return std::string(s.substr(from));
+    return std::string(s.substr(from, characters.Offset(start - 1 + length) - from));
 }
 
+// A needle is sought by its bytes: one of ASCII is found as the same
+// characters in either encoding.
 long InStr(std::string_view haystack, std::string_view needle, long start) {
     if (start < 1) throw RuntimeError(kErrInvalidCall, "Invalid procedure call or argument");
-    if (static_cast<size_t>(start) > haystack.size() + 1) return 0;
-    size_t p = haystack.find(needle, start - 1);
-    return p == std::string_view::npos ? 0 : static_cast<long>(p) + 1;
+    const Characters characters(haystack);
+    if (start > characters.Count() + 1) return 0;
+    const size_t p = haystack.find(needle, characters.Offset(start - 1));
+    return p == std::string_view::npos ? 0 : characters.Before(p) + 1;
 }
 
 long InStrRev(std::string_view haystack, std::string_view needle, long start) {
-    long n = static_cast<long>(haystack.size());
+    const Characters characters(haystack);
+    const long n = characters.Count();
     if (start == -1) start = n;
     if (start < 1 || start > n) return 0;
-    long last = start - static_cast<long>(needle.size()) + 1;
-    for (long i = last; i >= 1; --i)
-        if (haystack.substr(i - 1, needle.size()) == needle) return i;
-    return 0;
+    // The needle ends at character `start` or before it.
+    const size_t end = characters.Offset(start);
+    if (end < needle.size()) return 0;
+    const size_t p = haystack.rfind(needle, end - needle.size());
+    return p == std::string_view::npos ? 0 : characters.Before(p) + 1;
 }
 
-long Len(std::string_view s) { return static_cast<long>(s.size()); }
+long Len(std::string_view s) { return ShownCharacters(s); }
 
 std::string Str(long value) { return std::to_string(value); }
 

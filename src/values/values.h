@@ -7,8 +7,10 @@
 //  - RoundHalfEven: rounding to n decimals takes an exact half to the even side.
 //  - SingleText: the shortest text that reads back as the same float, no blank.
 //  - CInt/CLng: conversion with half-to-even rounding; out of range is error 6.
-//  - Left/Right/Mid/InStr: one-based character windows, clamped like the
-//    platform's (a negative length is error 5).
+//  - Len/Left/Right/Mid/InStr/InStrRev: one-based character windows, clamped
+//    like the platform's (a negative length is error 5); characters as the
+//    text shows them, in UTF-8 or the old code page (values/shown_text.h),
+//    the pieces in the text's own bytes.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -54,8 +54,9 @@ std::pair<long, long> AgeWindow(long rows, const View& v, Position position) {
 // previous row's choice.
 int BoreHoleOfRow(const model::DepthModel& m, const std::string& cell, int previous, bool keeps) {
     if (cell == "---") return 0;
+    const values::ShownName sought(cell);
     for (int k = 1; k <= 4; ++k)
-        if (values::SameShownText(cell, m.gBoreHoleName[k])) return k;
+        if (sought.Matches(m.gBoreHoleName[k])) return k;
     return keeps ? previous : 0;
 }
 

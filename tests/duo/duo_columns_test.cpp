@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "duo_window_fixture.h"
+#include "values/shown_text.h"
 #include "model/duo_conversion.h"
 #include "tools/frm_divider.h"
 #include "window/column_drawing.h"
@@ -146,6 +147,21 @@ TEST_F(DuoColumnsTest, ADrawingLeavesTheModelAsReadAndMarksAMissingOwnDepthOnThe
         model::TrinityToCD2(m, 1, 7, 0.8f, m.gExtrapolation));
     EXPECT_TRUE(HasLevel(Of(Kept(Duo(), 0), PrimitiveKind::Line, kTie), DuoToMain(fittedTrinity)));
     EXPECT_FALSE(HasLevel(Of(Kept(Duo(), 0), PrimitiveKind::Line, kTie), fittedTrinity, 0.05));
+}
+
+// A master label is placed by its characters, in either encoding.
+TEST_F(DuoColumnsTest, MasterLabelsArePlacedByTheirCharactersInEitherEncoding) {
+    LoadAll();
+    Type(Duo().Text2, "600");
+    auto placed = [&](const std::string& label) {
+        q.duoSide.master.gMasterRow(0, 84) = label;  // M038, at 603.8
+        Duo().DrawLamina();
+        const auto& kept = Kept(Duo(), 0);
+        auto text = std::find_if(kept.begin(), kept.end(), [&](const Primitive& p) { return p.text == label; });
+        return text == kept.end() ? std::nan("") : text->x1;  // never equal
+    };
+    for (const std::string& label : {std::string("M\xE9\xC9"), values::Utf8FromWindows1252("M\xE9\xC9")})
+        EXPECT_EQ(placed(label), placed("MxY"));
 }
 
 // The main window's dated points of Duo bore holes stand in the Duo columns at

@@ -7,6 +7,7 @@
 #include "model/depth_conversion.h"
 #include "model_fixtures.h"
 #include "values/runtime_error.h"
+#include "values/shown_text.h"
 #include "values/values.h"
 
 using namespace model;
@@ -87,6 +88,22 @@ TEST(AgeModelImport, VersionDateComesFromTheCompositeDepthTitle) {
     EXPECT_EQ(h.warning,
               "Version dates are inconsistent between correlation models for plotting (09 Feb. 2024 ) and age "
               "control points (10 Feb. 2024). Do you proceed anyway?");
+}
+
+// An accented date is cut by characters, matched and told as it shows, beside a UTF-8 file name.
+TEST(AgeModelImport, AccentedVersionsAreCutComparedAndToldAsTheyShow) {
+    const std::string date1252 = "09 F\xE9v. 2024", dateUtf8 = values::Utf8FromWindows1252(date1252);
+    for (const std::string& date : {date1252, dateUtf8}) {
+        DepthModel m;
+        m.gVerCorrelation = date == dateUtf8 ? date1252 : dateUtf8;
+        ItemReader same(AgeHeader("Composite depth (cm) (" + date + ")")), other(AgeHeader("CD " + date));
+        const AgeModelHeader h = Begin(m, same);
+        EXPECT_TRUE(h.versionMatches && h.versionDate == date);
+        m.gVerCorrelation = values::Utf8FromWindows1252("QL22_corr\xE9lation");
+        EXPECT_EQ(values::ShownUtf8(Begin(m, other).warning), values::Utf8FromWindows1252(
+            "Version dates are inconsistent between correlation models for plotting (QL22_corr\xE9lation) and age "
+            "control points (09 F\xE9v. 2024). Do you proceed anyway?"));
+    }
 }
 
 TEST(AgeModelImport, SortsRowsByTypeAndDerivesDepthsFromPositions) {

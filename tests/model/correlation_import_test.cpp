@@ -6,6 +6,7 @@
 #include "model/correlation_lookup.h"
 #include "model_fixtures.h"
 #include "values/runtime_error.h"
+#include "values/shown_text.h"
 #include "values/values.h"
 
 using namespace model;
@@ -132,6 +133,22 @@ TEST(CorrelationImport, HeaderCellsNameTheBoreHoles) {
     EXPECT_EQ(m.gBoreHoleName[4], "D");  // no brackets
     EXPECT_EQ(m.gBoreHoleLongName[4], "Second core");
     EXPECT_EQ(out.boreHoleMenuCaptions[1], "Bore hole X");
+}
+
+// Accented names count characters in either encoding: one-letter names, a section by its last three.
+TEST(CorrelationImport, AccentedNamesCountTheirCharactersInEitherEncoding) {
+    auto in = [](bool utf8, const std::string& cp1252) { return utf8 ? values::Utf8FromWindows1252(cp1252) : cp1252; };
+    for (const bool utf8 : {false, true}) {
+        std::string text = CorrelationHeader() + TieRow(in(utf8, "\xE9"), "0", in(utf8, "A-05\xE9-top"), "0") +
+                           TieRow("", "100", in(utf8, "A-15\xE9-top"), "0");
+        DepthModel m;
+        ASSERT_EQ(ImportError(m, text.replace(text.find("(A)"), 3, in(utf8, "(\xC9)"))), 0);
+        EXPECT_TRUE(m.gCorrRow(0, 1) == in(utf8, "\xE9") && m.gBoreHoleName[1] == in(utf8, "\xC9"));
+        for (const bool asked : {false, true})
+            EXPECT_EQ(std::vector<int>({GetSectionNo(m, 1, in(asked, "15\xE9")), GetSectionNo(m, 1, in(asked, "5\xE9")),
+                                        GetSectionNo(m, 1, in(asked, "\xE9"))}),
+                      std::vector<int>({2, 1, 9999}));
+    }
 }
 
 TEST(CorrelationImport, StarsMarkMissingValuesOnlyAtTheEnds) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "values/runtime_error.h"
+#include "values/shown_text.h"
 #include "values/values.h"
 #include "model/duo_correlation_import.h"
 #include "duo_fixtures.h"
@@ -90,6 +91,10 @@ TEST(DuoCorrelationImport, NamesAndTitles) {
     DuoModels plain;
     plain.LoadDuo(DuoHeader("Bore hole (E)", "Master label") + DuoRow("", "---", "E-01-top", "0"));
     EXPECT_EQ(plain.shown.masterTitle, "Master");
+    for (const std::string& e : {std::string("\xC9"), values::Utf8FromWindows1252("\xC9")}) {  // one in either encoding
+        named.LoadDuo(DuoHeader("Core (" + e + ")", "Master label (" + e + ")") + DuoRow("", "---", "E-01-top", "0"));
+        EXPECT_TRUE(named.duo.gBoreHoleName[1] == e && named.shown.masterTitle == "Master");
+    }
 }
 
 TEST(DuoCorrelationImport, OlderLayoutIsRefusedByItsFifteenthItem) {

@@ -10,6 +10,7 @@
 #include "model/depth_conversion.h"
 #include "model/event_types.h"
 #include "model_fixtures.h"
+#include "values/shown_text.h"
 #include "values/runtime_error.h"
 #include "values/values.h"
 
@@ -217,4 +218,6 @@ TEST(EventTypes, TephraAndVoidTestsAndTephraNames) {
     EXPECT_EQ(GetTephraName("Tephra1"), "");         // the word and one character
     EXPECT_EQ(GetTephraName("(Tephra"), "(Tephra");  // the cut would be longer than the text
     EXPECT_EQ(GetTephraName("Turbidite"), "");
+    for (const std::string& type : {std::string("\xABTephra\xBB V\xE4sset"), values::Utf8FromWindows1252("\xABTephra\xBB V\xE4sset")})
+        EXPECT_EQ(values::ShownUtf8(GetTephraName(type)), "V\xC3\xA4sset");
 }

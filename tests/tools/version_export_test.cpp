@@ -5,6 +5,7 @@
 #include "main/main_window_fixture.h"
 #include "tools/frm_export.h"
 #include "tools/frm_version.h"
+#include "values/shown_text.h"
 
 namespace main_test {
 namespace {
@@ -21,6 +22,11 @@ TEST_F(MainWindowTest, TheVersionWindowShowsTheVarveCounts) {
     EXPECT_EQ(q.frmVersion().Label2(5).Caption(), "20 Feb. 2024");
     q.frmVersion.Unload();
     EXPECT_EQ(q.frmVersion().Label2(5).Caption(), "20 Feb. 2024");
+}
+
+TEST(VersionWindow, TheDuosVersionIsTheCaptionsLastFiveCharacters) {
+    for (const std::string& title : {std::string("[QL23_\xE9t\xE9]"), values::Utf8FromWindows1252("[QL23_\xE9t\xE9]")})
+        EXPECT_EQ(values::ShownUtf8(quillory::LastFiveCharacters("Quillory Duo " + title)), "_\xC3\xA9t\xC3\xA9]");  // characters
 }
 
 TEST_F(MainWindowTest, ClosingTheVersionWindowFocusesTheNextImport) {

@@ -99,6 +99,15 @@ TEST(Text, WhatIsNotWellFormedUtf8ShowsAsTheOldCodePage) {
     EXPECT_EQ(ShownCharacters("S\xC3\xBC\xC3\x9F"), ShownCharacters("S\xFC\xDF"));
 }
 
+// A text counts, cuts and finds the characters it shows, in either encoding.
+TEST(Text, CharacterWindowsCountWhatATextShowsInEitherEncoding) {
+    for (const std::string& text : {std::string("L\xE9man \xAB\xE9t\xE9\xBB \x80"), Utf8FromWindows1252("L\xE9man \xAB\xE9t\xE9\xBB \x80")}) {
+        EXPECT_EQ(ShownUtf8(Left(text, 2) + Mid(text, 7, 5) + Right(text, 1)), "L\xC3\xA9\xC2\xAB\xC3\xA9t\xC3\xA9\xC2\xBB\xE2\x82\xAC");
+        EXPECT_EQ(std::vector<long>({Len(text), InStr(text, " ", 3), InStrRev(text, "man", 5), InStrRev(text, "man", 4)}),
+                  std::vector<long>({13, 6, 3, 0}));
+    }
+}
+
 TEST(Arithmetic, DivisionByZeroIsAnError) {
     EXPECT_THROW(Divide(1.0, 0.0), RuntimeError);
     EXPECT_DOUBLE_EQ(Divide(1.0, 4.0), 0.25);

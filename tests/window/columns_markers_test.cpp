@@ -2,6 +2,7 @@
 // pins, the composite column's names, age points, the target horizon, and
 // the font-size item that turns labels off.
 #include "columns_fixture.h"
+#include "values/shown_text.h"
 #include "window/column_drawing.h"
 
 namespace main_test {
@@ -85,14 +86,21 @@ TEST_F(MarkersTest, TargetHorizonCrossesTheMiddleOfEveryColumnWhileChecked) {
     for (int i = 0; i <= 4; ++i) EXPECT_TRUE(Of(Kept(i), PrimitiveKind::Line, kTargetHorizon).empty()) << i;
 }
 
-TEST_F(ColumnsTest, SingleLetterLaminaGivesMagentaTiesAndNothingOnTheComposite) {
-    Load(Header() + Row("", "0", {"A-01-top", "0"}) + Row("x", "100", {"x", "100"}) +
+// One letter, ASCII or accented in either encoding, gives magenta ties; two are placed as any two.
+class LaminaLetterTest : public ColumnsTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(LaminaLetterTest, OneLetterGivesMagentaTiesAndTwoArePlacedAsTwo) {
+    const std::string x = GetParam();
+    Load(Header() + Row("", "0", {"A-01-top", "0"}) + Row(x, "100", {x, "100"}) + Row("M" + x, "200", {"M" + x, "200"}) +
          Row("", "300", {"A-01-Bot", "300"}));
     GoTo("150");
     EXPECT_TRUE(HasLine(Kept(1), 0, 100, 7.6, 100, kSingleLetterTie));
     EXPECT_FALSE(HasLine(Kept(0), 0, 100, 7.6, 100, kTie));
-    EXPECT_TRUE(Texts(Kept(0)).empty());
+    const auto names = Of(Kept(0), PrimitiveKind::Text, kLabel);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_NEAR(names[0].x1, 1.02 * 7.6f - 2 * 7 / 11.0, 1e-9);
 }
+INSTANTIATE_TEST_SUITE_P(EitherEncoding, LaminaLetterTest, testing::Values("x", "\xE9", values::Utf8FromWindows1252("\xE9")));
 
 TEST_F(MarkersTest, DatedPointsAndLabCodesOnTheCompositeColumn) {
     Import(Main().Command3, "events.csv", EventList());
