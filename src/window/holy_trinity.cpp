@@ -15,8 +15,9 @@ using namespace forms;
 using namespace values;
 
 int16_t CoreWindow::BoreHoleIndex(const std::string& name) const {
+    const ShownName sought(name);
     for (int16_t k = 1; k <= 4; ++k)
-        if (SameShownText(state.model.gBoreHoleName[k], name)) return k;
+        if (sought.Matches(state.model.gBoreHoleName[k])) return k;
     return 0;
 }
 
@@ -132,8 +133,10 @@ void CoreWindow::BoreHoleChange(int16_t b) {
 }
 
 void CoreWindow::ChangeBoreHoleByName() {
+    const std::string name = Combo1.Text();
+    const ShownName sought(name);
     for (int16_t k = 1; k <= 4; ++k)
-        if (SameShownText(Combo1.Text(), state.model.gBoreHoleName[k])) BoreHoleChange(k);
+        if (sought.Matches(state.model.gBoreHoleName[k])) BoreHoleChange(k);
 }
 
 void CoreWindow::ShowSectionName() {
@@ -192,8 +195,9 @@ void CoreWindow::SelectSectionByName(bool userPick) {
         const int16_t b = model::GetBH(m, Combo1.Text());
         state.gBHLetter = Str(b);
         if (b < 0 || b > 4) throw RuntimeError(kErrSubscriptOutOfRange, "Subscript out of range");
+        const ShownName sought(Combo5.Text());
         for (int16_t s = 1; s <= m.gSectionCount[b]; ++s) {
-            if (!SameShownText(m.gSectionName(b, s), Combo5.Text())) continue;
+            if (!sought.Matches(m.gSectionName(b, s))) continue;
             // A section picked by name is a new user action.
             if (userPick) {
                 shared.gActionCount.Set(ActionCount::kUserAction);
