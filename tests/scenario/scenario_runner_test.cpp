@@ -3,6 +3,8 @@
 // reaches nothing.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,12 +13,14 @@
 #include "qt/qt_test_app.h"
 #include "scenario/scenario_runner.h"
 #include "scenario_qt/qt_scenario_backend.h"
+#include "values/shown_text.h"
 
 namespace {
 
 struct ScriptRun {
     scenario::ScenarioResult result;
     std::vector<std::string> failures;  // the FAIL lines, as printed
+    std::string output;
 };
 
 class ScenarioRunnerTest : public ::testing::TestWithParam<bool> {
@@ -34,6 +38,7 @@ protected:
         std::ostringstream out;
         ScriptRun run;
         run.result = scenario::RunScenario(files_.Write("script.scn", script), factory, out);
+        run.output = out.str();
         std::istringstream lines(out.str());
         for (std::string line; std::getline(lines, line);)
             if (line.rfind("FAIL", 0) == 0) run.failures.push_back(line);
@@ -152,6 +157,43 @@ TEST_P(ScenarioRunnerTest, SpacePressesAButtonAndAKeyAControlDoesNotTakeIsRefuse
                                         "FAIL 10: key refused: Slider1 takes the arrows, PageUp, PageDown, Home, End and Tab",
                                         "FAIL 11: cannot send keys to Label1"}));
     EXPECT_EQ(run.result.passed, 4);
+}
+
+// The main window with the old code page's model (Windows-1252) and an event
+// list: the model's file names its bore holes "Core Süß-1 (A)" and so on.
+std::string CodePageModelLoaded(const test_files::OddFiles& files) {
+    return "open-file " QUILLORY_SOURCE_DIR "/scenarios/data/QL22_code_page_1252_correlation_20240209.csv\n"
+           "click frmMain.Command1\nexpect-message Error | Requested horizon is below core bottom.\nopen-file " +
+           files.Write("events.csv", "Bore hole,Section,Top,Bottom,Type\nA,02,50,60,Tephra AT\n") +
+           "\nclick frmMain.Command3\n";
+}
+
+// A text of the old code page is printed, dumped and drawn as the UTF-8 it
+// shows, and a message or a drawn line of it is the one the script writes in
+// UTF-8, as every check compares.
+TEST_P(ScenarioRunnerTest, TextsOfTheOldCodePageArePrintedAndComparedAsTheyShow) {
+    const std::string ages = files_.Write("ages.csv", "Label,Bore hole,Section,PSP,Composite depth (09 Feb. 2024),"
+                                                      "Error (+) 95.4,Age,Error (-) 95.4,Type,Unit,Remark\n"
+                                                      "L1,Carotte \xE9,01,10,---,10,100,10,C1,yr BP,\n");
+    ScriptRun run = RunScript(CodePageModelLoaded(files_) + "open-file " + ages +
+                              "\nclick frmMain.Command4\nexpect-message Error | Bore hole name 'Carotte \xC3\xA9' has "
+                              "not been defined. Import parallel correlation model to Quillory Duo.\n"
+                              "print frmMain.Label1(1).Caption\ndump frmMain\ndrawing frmMain.BoreHole(1)\n"
+                              "expect-drawn frmMain.BoreHole(1) = text 0.2 87.5778 \"A-\xC3\xA9" "01-Bot\n");
+    EXPECT_EQ(run.failures, std::vector<std::string>{});
+    EXPECT_TRUE(values::IsUtf8(run.output));
+    EXPECT_NE(run.output.find("Core S\xC3\xBC\xC3\x9F-1 (A)"), std::string::npos);
+}
+
+// The screen's picture spans the windows, but no more than the largest
+// screen does: a window set far off lies beyond it.
+TEST_P(ScenarioRunnerTest, TheScreensPictureIsNoLargerThanTheLargestScreen) {
+    if (!GetParam()) GTEST_SKIP() << "only the Qt back end renders";
+    ScriptRun run = RunScript(CodePageModelLoaded(files_) +
+                              "menu frmMain.mnuQYDuo\nmove frm2Main 150000 0\npng Screen screen.png\n");
+    EXPECT_EQ(run.failures, std::vector<std::string>{});
+    const QImage screen(QString::fromStdString(std::filesystem::path(files_.Missing()).replace_filename("screen.png").string()));
+    EXPECT_EQ(screen.width(), 7680);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, ScenarioRunnerTest, ::testing::Values(false, true),
