@@ -8,6 +8,7 @@
 
 #include "forms/application.h"
 #include "forms/headless.h"
+#include "odd_files.h"
 #include "values/shown_text.h"
 
 using namespace forms;
@@ -32,6 +33,7 @@ struct ShownTextEdits : ::testing::Test {
 // A byte beyond UTF-8, pasted or typed, is the code page's character, and a
 // text held as UTF-8 once is never converted again: it grows by what is added.
 TEST_F(ShownTextEdits, WhatIsAddedIsTheCharacterItShowsAndTheTextGrowsByIt) {
+    test_files::Deadline deadline(60);  // a text converted again at every key grows past any memory
     for (TextField* box : Boxes())
         for (const char* start : {kCafeCodePage, kCafeUtf8}) {
             box->SetText(start);
