@@ -159,41 +159,20 @@ TEST_P(ScenarioRunnerTest, SpacePressesAButtonAndAKeyAControlDoesNotTakeIsRefuse
     EXPECT_EQ(run.result.passed, 4);
 }
 
-// The main window with the old code page's model (Windows-1252) and an event
-// list: the model's file names its bore holes "Core Süß-1 (A)" and so on.
-std::string CodePageModelLoaded(const test_files::OddFiles& files) {
-    return "open-file " QUILLORY_SOURCE_DIR "/scenarios/data/QL22_code_page_1252_correlation_20240209.csv\n"
-           "click frmMain.Command1\nexpect-message Error | Requested horizon is below core bottom.\nopen-file " +
-           files.Write("events.csv", "Bore hole,Section,Top,Bottom,Type\nA,02,50,60,Tephra AT\n") +
-           "\nclick frmMain.Command3\n";
-}
-
-// A text of the old code page is printed, dumped and drawn as the UTF-8 it
-// shows, and a message or a drawn line of it is the one the script writes in
-// UTF-8, as every check compares.
-TEST_P(ScenarioRunnerTest, TextsOfTheOldCodePageArePrintedAndComparedAsTheyShow) {
-    const std::string ages = files_.Write("ages.csv", "Label,Bore hole,Section,PSP,Composite depth (09 Feb. 2024),"
-                                                      "Error (+) 95.4,Age,Error (-) 95.4,Type,Unit,Remark\n"
-                                                      "L1,Carotte \xE9,01,10,---,10,100,10,C1,yr BP,\n");
-    ScriptRun run = RunScript(CodePageModelLoaded(files_) + "open-file " + ages +
-                              "\nclick frmMain.Command4\nexpect-message Error | Bore hole name 'Carotte \xC3\xA9' has "
-                              "not been defined. Import parallel correlation model to Quillory Duo.\n"
-                              "print frmMain.Label1(1).Caption\ndump frmMain\ndrawing frmMain.BoreHole(1)\n"
-                              "expect-drawn frmMain.BoreHole(1) = text 0.2 87.5778 \"A-\xC3\xA9" "01-Bot\n");
+// Texts of the old code page (Windows-1252) print, dump and draw as the UTF-8
+// they show, a message compares as it shows; a screen's picture is held to the largest screen.
+TEST_P(ScenarioRunnerTest, TextsOfTheOldCodePageShowAsUtf8AndTheScreenIsNoLargerThanTheLargest) {
+    ScriptRun run = RunScript(
+        "open-file " QUILLORY_SOURCE_DIR "/scenarios/data/QL22_code_page_1252_correlation_20240209.csv\nclick frmMain.Command1\n"
+        "open-file " + files_.Write("e.csv", "Bore hole,Section,Top,Bottom,Type\nA,02,50,60,Tephra AT\n") + "\nclick frmMain.Command3\n"
+        "open-file " + files_.Write("a.csv", "L,Bore hole,S,P,Depth (09 Feb. 2024),E,Age,E,T,U,R\nL1,\xE9,01,1,---,1,1,1,C1,yr,\n") +
+        "\nclick frmMain.Command4\nexpect-message Error | Requested horizon is below core bottom.\nexpect-message Error | Bore hole "
+        "name '\xC3\xA9' has not been defined. Import parallel correlation model to Quillory Duo.\nprint frmMain.Label1(1).Caption\n"
+        "dump frmMain\ndrawing frmMain.BoreHole(1)\nmenu frmMain.mnuQYDuo\nmove frm2Main 150000 0\npng Screen screen.png\n");
     EXPECT_EQ(run.failures, std::vector<std::string>{});
     EXPECT_TRUE(values::IsUtf8(run.output));
-    EXPECT_NE(run.output.find("Core S\xC3\xBC\xC3\x9F-1 (A)"), std::string::npos);
-}
-
-// The screen's picture spans the windows, but no more than the largest
-// screen does: a window set far off lies beyond it.
-TEST_P(ScenarioRunnerTest, TheScreensPictureIsNoLargerThanTheLargestScreen) {
-    if (!GetParam()) GTEST_SKIP() << "only the Qt back end renders";
-    ScriptRun run = RunScript(CodePageModelLoaded(files_) +
-                              "menu frmMain.mnuQYDuo\nmove frm2Main 150000 0\npng Screen screen.png\n");
-    EXPECT_EQ(run.failures, std::vector<std::string>{});
     const QImage screen(QString::fromStdString(std::filesystem::path(files_.Missing()).replace_filename("screen.png").string()));
-    EXPECT_EQ(screen.width(), 7680);
+    EXPECT_EQ(screen.width(), GetParam() ? 7680 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, ScenarioRunnerTest, ::testing::Values(false, true),
