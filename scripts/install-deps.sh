@@ -33,7 +33,8 @@ if [ -n "$missing" ]; then
   apt_get install -y $missing
 fi
 
-# The scenarios run once more under locales whose decimal mark is a comma.
-for l in de_DE fr_FR; do
+# The scenarios run once more under locales whose decimal mark is a comma;
+# under Turkish, "i" has another capital than ASCII's.
+for l in de_DE fr_FR tr_TR; do
   locale -a 2>/dev/null | grep -qx "$l.utf8" || localedef -i "$l" -f UTF-8 "$l.UTF-8"
 done

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/control.h"
@@ -55,14 +56,18 @@ public:
     void UserSelectAll();
     // Every key the person presses raises KeyDown before what it does and
     // KeyUp after; a key code set to 0 in KeyDown, or a character set to 0
-    // in KeyPress, cancels what it does. A typed character, and Enter,
+    // in KeyPress, cancels what it does. A typed character (its code point,
+    // which the handler may change for another it types), and Enter,
     // Escape, Backspace and Ctrl with a letter, also raise KeyPress between
     // them, with the character the edit then acts on: Ctrl+A (1) selects
     // all, Ctrl+C (3) copies, Ctrl+V (22) pastes and Ctrl+X (24) cuts.
     // Ctrl+Insert copies, Shift+Insert pastes, Shift+Delete cuts; Home, End,
     // Left and Right move the caret (Shift extends the selection, Ctrl steps
     // by words). A paste or a cut is one Change, between KeyDown and KeyUp.
+    // One key of a character of ASCII (a byte beyond it is the old code
+    // page's character), or of each character of a text in turn.
     void UserKeyChar(char c);
+    void UserType(std::string_view typed);
     void UserKey(int keyCode, int shift = 0) override;
     // While the Change of the person's own edit runs, with all it sets off:
     // the box is the one the person is typing in.
@@ -103,7 +108,8 @@ private:
     // Home, End, Left and Right; nothing for other keys.
     void MoveCaret(int keyCode, int shift);
     void ReplaceSelection(const std::string& s);
-    void HoldAsUtf8Before(const std::string& added);
+    void TypeCharacter(const std::string& character);
+    void HoldAsUtf8();
     void Copy();
     void Cut();
     void Paste();

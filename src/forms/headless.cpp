@@ -84,9 +84,10 @@ void HeadlessServices::ClipboardSetPicture(const Snapshot& picture) {
     clipboardText.clear();
 }
 
+// As the window system's, it holds a text as it shows.
 void HeadlessServices::ClipboardSetText(const std::string& text) {
     clipboard.reset();
-    clipboardText = text;
+    clipboardText = values::ShownUtf8(text);
 }
 
 std::shared_ptr<const LoadedPicture> HeadlessServices::LoadPicture(const std::string& path) {

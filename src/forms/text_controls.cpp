@@ -29,8 +29,10 @@ TextBox::TextBox(Form& f, std::string name, int index) : TextField(f, ControlKin
     SetBackColor(kWhite);
 }
 
+// A program write of a text that shows as the box's is no change: the
+// person's text, typed in the other encoding, stays with their caret.
 void TextBox::SetText(const std::string& v) {
-    if (v == text_) return;
+    if (SameShownText(v, text_)) return;
     text_ = v;
     selStart_ = std::min<int>(selStart_, static_cast<int>(text_.size()));
     selLength_ = 0;
@@ -72,8 +74,9 @@ bool TextBox::SetProperty(const std::string& p, const std::string& v) {
 
 // ---- ComboBox ----
 
+// As in a text box, a text that shows as the box's is no change.
 void ComboBox::SetText(const std::string& v) {
-    if (v != text_) ChangeText(v, 0);
+    if (!SameShownText(v, text_)) ChangeText(v, 0);
 }
 
 void ComboBox::TakeEdit(const std::string& next, int caret) { ChangeText(next, caret); }

@@ -1,7 +1,6 @@
 // The caret and the selection of text boxes and combo boxes, and the edits
 // that the person's keys make there.
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 #include "forms/application.h"
@@ -54,14 +53,40 @@ int WordAfter(const std::string& text, int i) {
     return i;
 }
 
-// Key code the old platform reports in KeyDown for a typed character.
-int KeyCodeOf(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (std::isalpha(u)) return std::toupper(u);
+// Key code the old platform reports in KeyDown for a typed character: a
+// letter's key is its capital whatever the person's language, so the rule is
+// ASCII's, not the locale's (Turkish would leave "i" as it is).
+int KeyCodeOf(char32_t c) {
+    if (c >= 'a' && c <= 'z') return static_cast<int>(c - 'a' + 'A');
     if (c == '.') return 190;
     if (c == ',') return 188;
     if (c == '-') return 189;
+    return static_cast<int>(c);
+}
+
+// The bytes of the UTF-8 character that starts with lead.
+size_t CharacterLength(char lead) {
+    const unsigned char u = static_cast<unsigned char>(lead);
+    return u < 0x80 ? 1 : u < 0xE0 ? 2 : u < 0xF0 ? 3 : 4;
+}
+
+// A well-formed UTF-8 character's code point, and back: KeyPress carries
+// the character, which its handler may replace by another.
+char32_t CodePointOf(std::string_view character) {
+    if (character.size() == 1) return static_cast<unsigned char>(character[0]);
+    char32_t u = static_cast<unsigned char>(character[0]) & (0x7F >> character.size());
+    for (size_t k = 1; k < character.size(); ++k) u = u << 6 | (static_cast<unsigned char>(character[k]) & 0x3F);
     return u;
+}
+
+std::string Utf8Of(char32_t u) {
+    if (u < 0x80) return std::string(1, static_cast<char>(u));
+    constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    const size_t n = u < 0x800 ? 2 : u < 0x10000 ? 3 : 4;
+    std::string s(n, '\0');
+    for (size_t k = n - 1; k > 0; --k, u >>= 6) s[k] = static_cast<char>(0x80 | (u & 0x3F));
+    s[0] = static_cast<char>(kLead[n] | u);
+    return s;
 }
 
 // The characters that Ctrl with a letter types, which the edit acts on.
@@ -91,16 +116,32 @@ void TextField::UserSelectAll() {
     Select(0, static_cast<int>(text_.size()));
 }
 
-void TextField::UserKeyChar(char c) {
+void TextField::UserKeyChar(char c) { UserType(std::string_view(&c, 1)); }
+
+// A person types characters, not bytes: a text that is no UTF-8 is the old
+// code page's, a byte a character.
+void TextField::UserType(std::string_view typed) {
+    const std::string text = ShownUtf8(typed);
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = CharacterLength(text[i]);
+        TypeCharacter(text.substr(i, n));
+        i += n;
+    }
+}
+
+void TextField::TypeCharacter(const std::string& character) {
     if (!AcceptsUserInput() || !TakesCharacters()) return;
     form_.SetActiveControl(this);
-    int code = KeyCodeOf(c), ascii = static_cast<unsigned char>(c);
+    const char32_t typed = CodePointOf(character);
+    int code = KeyCodeOf(typed);
     Fire(KeyDown, code, 0);
     if (FormRetired()) return;
     if (code != 0) {
+        int ascii = static_cast<int>(typed);
         Fire(KeyPress, ascii);
         if (FormRetired()) return;
-        if (ascii != 0 && Editable()) ReplaceSelection(std::string(1, static_cast<char>(ascii)));
+        if (ascii > 0 && Editable())
+            ReplaceSelection(ascii == static_cast<int>(typed) ? character : Utf8Of(static_cast<char32_t>(ascii)));
     }
     int up = code;
     Fire(KeyUp, up, 0);
@@ -151,6 +192,7 @@ void TextField::EditByCharacter(int ascii) {
 
 void TextField::EraseAtCaret(bool forward) {
     if (!Editable()) return;
+    HoldAsUtf8();
     int from = selStart_, to = selStart_ + selLength_;
     if (selLength_ == 0) {
         if (forward) to = CharacterAfter(text_, to);
@@ -188,14 +230,12 @@ void TextField::Edit(const std::string& next, int caret) {
     TakeEdit(next, caret);
 }
 
-// A person types and pastes UTF-8. A text of the old code page that takes a
-// character beyond ASCII is first held as the UTF-8 it shows, with the
-// selection where it was: mixed, neither encoding would show it. A typed
-// character comes a byte a keystroke, so its first byte decides.
-void TextField::HoldAsUtf8Before(const std::string& added) {
-    const bool startsCharacter =
-        std::any_of(added.begin(), added.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xC0; });
-    if (!startsCharacter || IsUtf8(text_)) return;
+// A person types and pastes UTF-8, and edits the text as it shows: a text of
+// the old code page is first held as the UTF-8 it shows, with the selection
+// where it was, and stays so. Mixed, neither encoding would show it, and
+// what is left of it by an erase could read as UTF-8 and show otherwise.
+void TextField::HoldAsUtf8() {
+    if (IsUtf8(text_)) return;
     const auto shownAt = [this](int i) {
         return static_cast<int>(Utf8FromWindows1252(std::string_view(text_).substr(0, static_cast<size_t>(i))).size());
     };
@@ -205,14 +245,22 @@ void TextField::HoldAsUtf8Before(const std::string& added) {
 }
 
 // s in place of the selection at once, the caret after it: a paste or a cut
-// is one Change.
+// is one Change. What is added is UTF-8 too: a text of the old code page
+// comes as the characters it shows.
 void TextField::ReplaceSelection(const std::string& s) {
-    HoldAsUtf8Before(s);
-    Edit(text_.substr(0, selStart_) + s + text_.substr(selStart_ + selLength_), selStart_ + static_cast<int>(s.size()));
+    HoldAsUtf8();
+    const std::string added = ShownUtf8(s);
+    Edit(text_.substr(0, selStart_) + added + text_.substr(selStart_ + selLength_),
+         selStart_ + static_cast<int>(added.size()));
 }
 
+// The clipboard holds the text as it shows, as the window system's does; a
+// part of a text of the old code page is that code page's, whatever bytes it
+// holds.
 void TextField::Copy() {
-    if (selLength_ > 0) App().Platform().ClipboardSetText(text_.substr(selStart_, selLength_));
+    if (selLength_ == 0) return;
+    const std::string part = text_.substr(selStart_, selLength_);
+    App().Platform().ClipboardSetText(IsUtf8(text_) ? part : Utf8FromWindows1252(part));
 }
 
 // Nothing is cut where the text may not change.

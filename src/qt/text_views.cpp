@@ -22,9 +22,7 @@ bool IsCaretKey(int code) {
 
 // Characters typed into the model, one keystroke each.
 std::function<void()> Typing(const QString& text, forms::TextField& field) {
-    return [&field, bytes = ToStdString(text)] {
-        for (char c : bytes) field.UserKeyChar(c);
-    };
+    return [&field, typed = ToStdString(text)] { field.UserType(typed); };
 }
 
 // The person's key as the model's input: the characters it types, or the

@@ -10,6 +10,17 @@
 #include "values/values.h"
 
 namespace scenario {
+namespace {
+
+// What every check compares: texts as they show, a text of the old code page
+// (Windows-1252) as the UTF-8 the script is written in; a drawn line by its
+// beginning.
+bool ShowsAs(std::string_view got, std::string_view want, bool beginning = false) {
+    const std::string shown = values::ShownUtf8(got), wanted = values::ShownUtf8(want);
+    return beginning ? shown.starts_with(wanted) : shown == wanted;
+}
+
+}  // namespace
 
 std::string ScenarioRun::Read(const Target& t) {
     if (!t.form) {
@@ -48,9 +59,8 @@ void ScenarioRun::Expect(const std::string& rest) {
     if (eq == std::string::npos) return Fail("expect needs FORM.CONTROL.PROP = TEXT");
     std::string address = values::Trim(rest.substr(0, eq));
     std::string want = rest.size() > eq + 3 ? rest.substr(eq + 3) : std::string();
-    // A text of the old code page is the text it shows, in the script's UTF-8.
     const std::string got = Read(ParseProperty(address)), shown = values::ShownUtf8(got);
-    if (values::SameShownText(got, want)) Pass(address + " = " + shown);
+    if (ShowsAs(got, want)) Pass(address + " = " + shown);
     else Fail(address + " = \"" + shown + "\", expected \"" + want + "\"");
 }
 
@@ -65,7 +75,7 @@ void ScenarioRun::ExpectDrawn(const std::string& rest, bool wanted) {
     bool found = false;
     std::istringstream lines(drawn.str());
     for (std::string line; std::getline(lines, line);)
-        found = found || values::Trim(line).compare(0, want.size(), want) == 0;
+        found = found || ShowsAs(values::Trim(line), want, true);
     if (found == wanted) Pass(address + (found ? " draws \"" : " does not draw \"") + want + "\"");
     else Fail(address + (found ? " draws \"" : " does not draw \"") + want + "\"");
 }
@@ -77,8 +87,9 @@ void ScenarioRun::ExpectMessage(const std::string& rest) {
     auto& msgs = backend_->Answers().messages;
     if (checkedMessages_ >= msgs.size()) return Fail("no message box, expected \"" + title + " | " + text + "\"");
     const auto& m = msgs[checkedMessages_++].request;
-    if (m.title == title && m.text == text) Pass("message \"" + title + " | " + text + "\"");
-    else Fail("message \"" + m.title + " | " + m.text + "\", expected \"" + title + " | " + text + "\"");
+    if (ShowsAs(m.title, title) && ShowsAs(m.text, text)) Pass("message \"" + title + " | " + text + "\"");
+    else Fail("message \"" + values::ShownUtf8(m.title) + " | " + values::ShownUtf8(m.text) + "\", expected \"" + title +
+              " | " + text + "\"");
 }
 
 bool ScenarioRun::Observe(const std::string& cmd, const std::string& rest) {
@@ -100,12 +111,12 @@ bool ScenarioRun::Observe(const std::string& cmd, const std::string& rest) {
     } else if (cmd == "expect-no-message") {
         auto& msgs = answers.messages;
         if (checkedMessages_ >= msgs.size()) Pass("no message");
-        else Fail("unexpected message \"" + msgs[checkedMessages_].request.title + " | " +
-                  msgs[checkedMessages_].request.text + "\"");
+        else Fail("unexpected message \"" + values::ShownUtf8(msgs[checkedMessages_].request.title) + " | " +
+                  values::ShownUtf8(msgs[checkedMessages_].request.text) + "\"");
         checkedMessages_ = msgs.size();
     } else if (cmd == "print") {
         std::string address = values::Trim(rest);
-        out_ << "     " << address << " = " << Read(ParseProperty(address)) << '\n';
+        out_ << "     " << address << " = " << values::ShownUtf8(Read(ParseProperty(address))) << '\n';
     } else if (cmd == "dump") {
         WriteDump(out_, FormNamed(values::Trim(rest)));
     } else if (cmd == "drawing") {
@@ -136,7 +147,7 @@ bool ScenarioRun::Observe(const std::string& cmd, const std::string& rest) {
         }
         const auto& drawn = surface->CurrentPrimitives();
         bool found = std::any_of(drawn.begin(), drawn.end(), [&](const forms::Primitive& p) {
-            return p.kind == forms::PrimitiveKind::Text && values::SameShownText(p.text, want);
+            return p.kind == forms::PrimitiveKind::Text && ShowsAs(p.text, want);
         });
         if (found) Pass(address + " shows \"" + want + "\"");
         else Fail(address + " does not show \"" + want + "\"");

@@ -6,6 +6,7 @@
 
 #include "forms/form.h"
 #include "forms/services.h"
+#include "values/shown_text.h"
 #include "values/values.h"
 
 namespace scenario {
@@ -28,7 +29,7 @@ void WritePrimitive(std::ostream& out, const forms::Primitive& p) {
         case PrimitiveKind::FilledBox: out << "fbox " << Num(p.x1) << ' ' << Num(p.y1) << ' ' << Num(p.x2) << ' ' << Num(p.y2); break;
         case PrimitiveKind::Circle: out << "circle " << Num(p.x1) << ' ' << Num(p.y1) << ' ' << Num(p.x2); break;
         case PrimitiveKind::Point: out << "point " << Num(p.x1) << ' ' << Num(p.y1); break;
-        case PrimitiveKind::Text: out << "text " << Num(p.x1) << ' ' << Num(p.y1) << " \"" << p.text << "\" size=" << Num(p.fontSize); break;
+        case PrimitiveKind::Text: out << "text " << Num(p.x1) << ' ' << Num(p.y1) << " \"" << values::ShownUtf8(p.text) << "\" size=" << Num(p.fontSize); break;
     }
     out << " colour=" << ColourText(p.colour);
     if (p.kind != PrimitiveKind::Text) out << " width=" << p.drawWidth << " style=" << p.drawStyle;
@@ -61,11 +62,11 @@ void WriteSnapshot(std::ostream& out, const forms::Snapshot& s) {
 
 void WriteDump(std::ostream& out, const Form& f) {
     out << "form " << f.Name() << ' ' << forms::BoolText(f.Visible()) << ' ' << forms::BoolText(f.Enabled())
-        << " \"" << f.Caption() << "\" " << forms::TwipsText(f.Left()) << ' ' << forms::TwipsText(f.Top()) << ' '
+        << " \"" << values::ShownUtf8(f.Caption()) << "\" " << forms::TwipsText(f.Left()) << ' ' << forms::TwipsText(f.Top()) << ' '
         << forms::TwipsText(f.Width()) << ' ' << forms::TwipsText(f.Height()) << '\n';
     for (const auto& c : f.Controls()) {
         out << "  " << c->QualifiedName() << ' ' << forms::BoolText(c->Visible()) << ' '
-            << forms::BoolText(c->Enabled()) << " \"" << c->DumpValue() << "\" " << forms::TwipsText(c->Left()) << ' '
+            << forms::BoolText(c->Enabled()) << " \"" << values::ShownUtf8(c->DumpValue()) << "\" " << forms::TwipsText(c->Left()) << ' '
             << forms::TwipsText(c->Top()) << ' ' << forms::TwipsText(c->Width()) << ' '
             << forms::TwipsText(c->Height()) << '\n';
     }

@@ -1,6 +1,6 @@
 #include "scenario/scenario_words.h"
 
-#include <cctype>
+#include <locale>
 #include <utility>
 
 #include "forms/control.h"
@@ -38,8 +38,9 @@ int KeyCodeByName(std::string k, int& shift) {
         shift |= mask;
         k.erase(0, std::string(prefix).size());
     }
-    if ((shift & forms::kCtrlMask) && k.size() == 1 && std::isalpha(static_cast<unsigned char>(k[0])))
-        return std::toupper(static_cast<unsigned char>(k[0]));
+    // A letter's key is its ASCII capital, in every locale.
+    if ((shift & forms::kCtrlMask) && k.size() == 1 && std::isalpha(k[0], std::locale::classic()))
+        return std::toupper(k[0], std::locale::classic());
     if (k == "Enter") return forms::kKeyReturn;
     if (k == "Escape") return forms::kKeyEscape;
     if (k == "Backspace") return forms::kKeyBack;

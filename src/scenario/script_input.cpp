@@ -36,7 +36,7 @@ std::string DirectInput::Type(Control& c, const std::string& text, bool selectAl
     if (!field) return "cannot type into " + c.QualifiedName();
     // Ctrl+A, as the keyboard selects all on the Qt back end.
     if (selectAll) field->UserKey('A', kCtrlMask);
-    for (char ch : text) field->UserKeyChar(ch);
+    field->UserType(text);
     return {};
 }
 

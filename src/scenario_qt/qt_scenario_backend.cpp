@@ -166,6 +166,10 @@ public:
             why = "no window is shown";
             return false;
         }
+        // No screen is larger than the largest: a window set far off lies
+        // beyond the picture, which would otherwise span the distance.
+        area.setSize(area.size().boundedTo(
+            QSize(Pixels(forms::kLargestScreenWidthTwips), Pixels(forms::kLargestScreenHeightTwips))));
         QImage screen(area.size(), QImage::Format_RGB32);
         screen.fill(Qt::darkGray);
         QPainter painter(&screen);

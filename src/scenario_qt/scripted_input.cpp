@@ -273,9 +273,10 @@ std::string ScriptedQtInput::Type(forms::Control& c, const std::string& text, bo
     if (std::string why = Focus(c); !why.empty()) return why;
     QWindow* window = services_.WindowOf(c.Parent()).windowHandle();
     if (selectAll) QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-    for (QChar ch : ToQString(text)) {
-        if (ch.unicode() < 0x80) QTest::keyClick(window, static_cast<char>(ch.unicode()));
-        else QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    // A key a character, one beyond the first plane too (two QChars).
+    for (char32_t ch : ToQString(text).toUcs4()) {
+        if (ch < 0x80) QTest::keyClick(window, static_cast<char>(ch));
+        else QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString::fromUcs4(&ch, 1), Qt::NoModifier);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // terminates, so each rule is pinned here on a small test window.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "forms/application.h"
 #include "forms/headless.h"
+#include "values/shown_text.h"
 #include "values/runtime_error.h"
 
 using namespace forms;
@@ -65,7 +67,12 @@ TEST_F(FiringRules, AWriteThatChangesNothingFiresNothing) {
     f().Text1.SetText("a");
     f().Text1.SetText("a");
     f().Caption1.SetCaption("new");
-    EXPECT_EQ(log(), (std::vector<std::string>{"Text1", "Caption1"}));
+    // Nor does a write of what a box shows in the other encoding.
+    for (const char* text : {"\xC3\xA9", "\xE9"}) {
+        f().Text1.SetText(text);
+        f().Combo1.SetText(text);
+    }
+    EXPECT_EQ(log(), (std::vector<std::string>{"Text1", "Caption1", "Text1", "Combo1"}));
 }
 
 TEST_F(FiringRules, HandlersRunInsideTheWriteThatCausedThem) {
@@ -81,7 +88,11 @@ TEST_F(FiringRules, HandlersRunInsideTheWriteThatCausedThem) {
     EXPECT_EQ(log(), (std::vector<std::string>{"Text1 begin", "Text2 sees x!", "Text1 end", "after write"}));
 }
 
+// A character is one key, KeyPress with its code point; a letter's key code is
+// its ASCII capital in every locale.
 TEST_F(FiringRules, KeystrokesRunKeyDownKeyPressThenChange) {
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    ASSERT_TRUE(std::setlocale(LC_ALL, "tr_TR.UTF-8")) << "scripts/install-deps.sh generates tr_TR.UTF-8";
     auto& t = f().Text1;
     t.KeyDown = [this](int& code, int) { log().push_back("KeyDown " + std::to_string(code)); };
     t.KeyPress = [this](int& ascii) {
@@ -93,10 +104,12 @@ TEST_F(FiringRules, KeystrokesRunKeyDownKeyPressThenChange) {
     t.UserSelectAll();
     t.UserKeyChar('7');
     t.UserKeyChar('x');
+    t.UserType("i\xC3\xA9");
     t.UserKey(kKeyReturn);
     EXPECT_EQ(log(), (std::vector<std::string>{"KeyDown 55", "KeyPress 55", "Change 7", "KeyDown 88", "KeyPress 120",
-                                               "KeyDown 13", "KeyPress 13"}));
-    EXPECT_EQ(t.Text(), "7");
+                                               "KeyDown 73", "KeyPress 105", "Change 7i", "KeyDown 233", "KeyPress 233",
+                                               "Change 7i\xC3\xA9", "KeyDown 13", "KeyPress 13"}));
+    std::setlocale(LC_ALL, locale.c_str());
 }
 
 // Home, End and the arrows move the caret; typed keys, Backspace and Delete act there; each raises KeyDown.
@@ -126,7 +139,7 @@ TEST_F(FiringRules, BoxAndComboEditWhereTheCaretIs) {
         // A text of the old code page, no UTF-8, is a character a byte.
         field->SetText("(\xB5\xB0)");
         for (int key : {kKeyEnd, kKeyLeft, kKeyBack}) field->UserKey(key);
-        EXPECT_EQ(field->Text(), "(\xB5)");
+        EXPECT_EQ(field->Text(), "(\xC2\xB5)");
     }
 }
 
@@ -159,6 +172,18 @@ TEST_F(FiringRules, BoxAndComboSelectCutCopyAndPasteAlike) {
         field->UserSelectAll();
         field->UserKey('X', kCtrlMask);
         EXPECT_EQ(field->Text(), "4.5");
+        // A copy is the text as it shows; a byte beyond UTF-8 is the old code
+        // page's character, and a text held as UTF-8 grows by it alone.
+        field->KeyPress = nullptr;
+        field->SetText(field == &f().Text1 ? "Caf\xE9" : "Caf\xC3\xA9");
+        field->UserSelectAll();
+        field->UserKey(kKeyInsert, kCtrlMask);
+        EXPECT_EQ(services.clipboardText, "Caf\xC3\xA9");
+        field->UserKey(kKeyEnd);
+        services.clipboardText = "\xE9";
+        for (int i = 0; i < 16; ++i) field->UserKey(kKeyInsert, kShiftMask);
+        field->UserType("\x80\x9F\xFF");
+        EXPECT_EQ(field->Text(), Utf8FromWindows1252("Caf" + std::string(17, '\xE9') + "\x80\x9F\xFF"));
     }
 }
 

@@ -259,8 +259,7 @@ TEST_F(FormWindowTest, WhatAnInputMethodCommitsIsTypedAndNothingElseShows) {
         EXPECT_EQ(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect(), caret);
         InputMethod(w, {}, "xé");
     }
-    EXPECT_EQ(f.log, (Log{"keypress 120", "keypress 195", "change \xC3", "keypress 169", "change é", "combo change x",
-                          "combo change x\xC3", "combo change xé"}));
+    EXPECT_EQ(f.log, (Log{"keypress 120", "keypress 233", "change é", "combo change x", "combo change xé"}));
     EXPECT_EQ(box->text() + "|" + combo->currentText(), "é|xé");
 }
 

@@ -3,6 +3,8 @@
 // reaches nothing.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,12 +13,14 @@
 #include "qt/qt_test_app.h"
 #include "scenario/scenario_runner.h"
 #include "scenario_qt/qt_scenario_backend.h"
+#include "values/shown_text.h"
 
 namespace {
 
 struct ScriptRun {
     scenario::ScenarioResult result;
     std::vector<std::string> failures;  // the FAIL lines, as printed
+    std::string output;
 };
 
 class ScenarioRunnerTest : public ::testing::TestWithParam<bool> {
@@ -34,6 +38,7 @@ protected:
         std::ostringstream out;
         ScriptRun run;
         run.result = scenario::RunScenario(files_.Write("script.scn", script), factory, out);
+        run.output = out.str();
         std::istringstream lines(out.str());
         for (std::string line; std::getline(lines, line);)
             if (line.rfind("FAIL", 0) == 0) run.failures.push_back(line);
@@ -152,6 +157,22 @@ TEST_P(ScenarioRunnerTest, SpacePressesAButtonAndAKeyAControlDoesNotTakeIsRefuse
                                         "FAIL 10: key refused: Slider1 takes the arrows, PageUp, PageDown, Home, End and Tab",
                                         "FAIL 11: cannot send keys to Label1"}));
     EXPECT_EQ(run.result.passed, 4);
+}
+
+// Texts of the old code page (Windows-1252) print, dump and draw as the UTF-8
+// they show, a message compares as it shows; a screen's picture is held to the largest screen.
+TEST_P(ScenarioRunnerTest, TextsOfTheOldCodePageShowAsUtf8AndTheScreenIsNoLargerThanTheLargest) {
+    ScriptRun run = RunScript(
+        "open-file " QUILLORY_SOURCE_DIR "/scenarios/data/QL22_code_page_1252_correlation_20240209.csv\nclick frmMain.Command1\n"
+        "open-file " + files_.Write("e.csv", "Bore hole,Section,Top,Bottom,Type\nA,02,50,60,Tephra AT\n") + "\nclick frmMain.Command3\n"
+        "open-file " + files_.Write("a.csv", "L,Bore hole,S,P,Depth (09 Feb. 2024),E,Age,E,T,U,R\nL1,\xE9,01,1,---,1,1,1,C1,yr,\n") +
+        "\nclick frmMain.Command4\nexpect-message Error | Requested horizon is below core bottom.\nexpect-message Error | Bore hole "
+        "name '\xC3\xA9' has not been defined. Import parallel correlation model to Quillory Duo.\nprint frmMain.Label1(1).Caption\n"
+        "dump frmMain\ndrawing frmMain.BoreHole(1)\nmenu frmMain.mnuQYDuo\nmove frm2Main 150000 0\npng Screen screen.png\n");
+    EXPECT_EQ(run.failures, std::vector<std::string>{});
+    EXPECT_TRUE(values::IsUtf8(run.output));
+    const QImage screen(QString::fromStdString(std::filesystem::path(files_.Missing()).replace_filename("screen.png").string()));
+    EXPECT_EQ(screen.width(), GetParam() ? 7680 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, ScenarioRunnerTest, ::testing::Values(false, true),
