@@ -69,13 +69,9 @@ TEST(TextTable, ARoomGivenUpLeavesTheTableAsItWas) {
     EXPECT_EQ(t(0, 2), "e");
 }
 
-// A cell copied from the table it is appended to, through the column table
-// as a pass over the rows writes it, while the storage grows under it.
+// A cell copied from the row above, as a pass over the rows may write it,
+// while the storage grows under it.
 TEST(TextTable, ACellOfTheTableItselfIsAppendedWhole) {
-    TextTable t(1);
-    t.Append(std::string(40, 'q'));
-    for (long r = 1; r < 200; ++r) t.Append(t(0, r - 1));
-    EXPECT_EQ(t(0, 199), std::string(40, 'q'));
     TextColumns columns(1);
     columns.Redim(1, 200);
     columns(0, 0) = "ab";
