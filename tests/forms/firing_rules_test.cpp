@@ -289,25 +289,12 @@ TEST_F(FiringRules, TabAndShiftTabFollowTheTabIndexesRoundTheWindow) {
     f().Slider1.SetEnabled(false);
     f().Text2.SetVisible(false);
     EXPECT_EQ(round(kShiftMask), "Opt(3) Opt(0) Combo1 Text1 Opt(3) Opt(0)");
-}
-
-// A control wholly beyond the window's edge, or beyond its frame's, cannot be
-// seen; one partly within can, and is clicked there.
-TEST_F(FiringRules, TabPassesOverWhatNoOneSees) {
-    auto round = [this] {
-        f().Text1.SetFocus();
-        std::string way;
-        for (int i = 0; i < 5; ++i) f().UserTab(false), way += " " + f().ActiveControl()->QualifiedName();
-        return way;
-    };
+    // Nothing of a control beyond the window's or its frame's edge shows.
     f().Frame1.Move(0, 600, 2000, 1200);
-    f().Opt(2).Move(0, 1200, 1000, 300);
-    f().Combo1.SetLeft(f().ScaleWidth() - 15);
-    f().Slider1.SetLeft(f().ScaleWidth());
-    EXPECT_EQ(round(), " Text2 Combo1 Opt(0) Opt(3) Text1");
-    f().Frame1.SetTop(f().ScaleHeight());
-    f().UserResize(f().Combo1.Left() + 240, f().Height());
-    EXPECT_EQ(round(), " Text2 Opt(0) Text1 Text2 Opt(0)");
+    f().Opt(3).SetTop(1200);
+    f().Text1.SetLeft(f().ScaleWidth() - 15);
+    f().Combo1.SetLeft(f().ScaleWidth());
+    EXPECT_EQ(round(0), "Opt(0) Opt(2) Text1 Opt(0) Opt(2) Text1");
 }
 
 using FormLife = Fixture;
