@@ -17,8 +17,8 @@ namespace {
 constexpr int kPreviewRows = 8;
 constexpr int kRowStep = 225;  // rows 285 twips high overlap the one above by 60
 constexpr int kCellWidth = 975, kCellHeight = 285, kColumnStep = 960, kFirstRowTop = 120;
-// The preview's frame holds its three columns and nine rows, with the margin
-// above the first below the last; the window holds the frame.
+// The preview's frame holds its three columns and nine rows, the first row's
+// margin above it repeated below the last; the window holds the frame.
 constexpr int kPreviewWidth = 2 * kColumnStep + kCellWidth;
 constexpr int kPreviewHeight = 2 * kFirstRowTop + kPreviewRows * kRowStep + kCellHeight;
 constexpr int kPreviewLeft = 2400, kPreviewTop = 120;
