@@ -27,6 +27,22 @@ bool TakesFocus(const Control& c) {
     }
 }
 
+// Some part of the control shows: its box, cut by each container's and by
+// the window's inner area, is not empty. A control the design or a narrow
+// window puts wholly beyond an edge is not there for a person.
+bool Shows(const Control& c) {
+    double left = c.Left(), top = c.Top(), right = left + c.Width(), bottom = top + c.Height();
+    for (const Control* frame = c.Container(); frame; frame = frame->Container()) {
+        left = std::max(left, 0.0) + frame->Left();
+        top = std::max(top, 0.0) + frame->Top();
+        right = std::min(right, frame->Width()) + frame->Left();
+        bottom = std::min(bottom, frame->Height()) + frame->Top();
+    }
+    const Form& form = c.Parent();
+    return std::max(left, 0.0) < std::min(right, form.ScaleWidth()) &&
+           std::max(top, 0.0) < std::min(bottom, form.ScaleHeight());
+}
+
 struct Place {
     int tabIndex;
     size_t created;
@@ -52,7 +68,7 @@ std::vector<Place> Stops(const Form& form) {
     const auto& controls = form.Controls();
     for (size_t i = 0; i < controls.size(); ++i) {
         Control* c = controls[i].get();
-        if (TakesFocus(*c) && c->AcceptsUserInput()) reachable.push_back({c->TabIndex, i, c});
+        if (TakesFocus(*c) && c->AcceptsUserInput() && Shows(*c)) reachable.push_back({c->TabIndex, i, c});
     }
     std::sort(reachable.begin(), reachable.end());
     std::vector<Place> stops;

@@ -8,7 +8,8 @@ class Form;
 // The control that Tab gives the focus to after from (nullptr: none has
 // it), or Shift+Tab (backwards) before it: controls go by TabIndex, those of
 // equal index in the order they were created, round the window. Only
-// controls that can take the focus and that the user can reach are stops;
+// controls that can take the focus and that the user can see and reach
+// (enabled, visible, some part within the window and its frames) are stops;
 // the option buttons of one container are one stop, the selected one (the
 // first in tab order when none is). nullptr when the window has no stop.
 Control* NextTabStop(const Form& form, const Control* from, bool backwards);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -37,11 +38,16 @@ public:
         return Text(cell);
     }
 
-    // The next cell: the row's next column, or the first of a new row.
+    // The next cell: the row's next column, or the first of a new row. The
+    // cell may be one of this table's own, which the growing storage moves.
     void Append(std::string_view cell) {
         const size_t at = chars_.size();
+        const auto* text = reinterpret_cast<const unsigned char*>(cell.data());
+        const bool own = std::less_equal<>()(chars_.data(), text) && std::less<>()(text, chars_.data() + at);
+        const size_t from = own ? static_cast<size_t>(text - chars_.data()) : 0;
         if (filling_ == 0 && rows_ % kBlockRows == 0) blocks_.push_back(at);
         chars_.resize(at + CellBytes(cell.size()));
+        if (own) cell = {reinterpret_cast<const char*>(chars_.data() + from), cell.size()};
         Lay(chars_.data() + at, cell);
         if (++filling_ == columns_) {
             filling_ = 0;

@@ -16,6 +16,12 @@ namespace {
 
 constexpr int kPreviewRows = 8;
 constexpr int kRowStep = 225;  // rows 285 twips high overlap the one above by 60
+constexpr int kCellWidth = 975, kCellHeight = 285, kColumnStep = 960, kFirstRowTop = 120;
+// The preview's frame holds its three columns and nine rows, the first row's
+// margin above it repeated below the last; the window holds the frame.
+constexpr int kPreviewWidth = 2 * kColumnStep + kCellWidth;
+constexpr int kPreviewHeight = 2 * kFirstRowTop + kPreviewRows * kRowStep + kCellHeight;
+constexpr int kPreviewLeft = 2400, kPreviewTop = 120;
 constexpr int kBeside = 15;    // the window's offset from its owner's corner
 constexpr Colour kMidLine = RGB(0, 170, 0);
 
@@ -44,7 +50,7 @@ FrmSelect::FrmSelect(Application& app, const std::string& name, SideRef owner) :
 void FrmSelect::BuildDesign() {
     SetCaption("Vertical axis");
     BorderStyle = 4;  // fixed tool window
-    Move(0, 0, 4935 + kFrameWidth, 2310 + kFrameHeight);
+    Move(0, 0, kPreviewLeft + kPreviewWidth + 120 + kFrameWidth, kPreviewTop + kPreviewHeight + 135 + kFrameHeight);
     Frame1.Move(120, 120, 2175, 1575);
     Frame1.SetCaption("Vertical scale");
     const char* scales[] = {"Composite depth", "Age (b1950)", "Age (ka)"};
@@ -59,13 +65,13 @@ void FrmSelect::BuildDesign() {
     Command2.Move(1200, 1800, 1095, 375);
     Command2.SetCaption("Cancel");
     Command2.TabIndex = 1;
-    Frame2.Move(2400, 120, 2415, 2055);
+    Frame2.Move(kPreviewLeft, kPreviewTop, kPreviewWidth, kPreviewHeight);
     ControlArray<TextBox>* columns[] = {&Text1, &Text2, &Text3};
     const char* names[] = {"Text1", "Text2", "Text3"};
     for (int c = 0; c < 3; ++c) {
         for (int i = 0; i <= kPreviewRows; ++i) {
             TextBox& box = Add<TextBox>(*columns[c], names[c], i, &Frame2);
-            box.Move(960 * c, 120, 975, 285);
+            box.Move(kColumnStep * c, kFirstRowTop, kCellWidth, kCellHeight);
             box.SetFontSize(8.25);
             box.SetForeColor(kGrayText);
             if (c == 1) box.SetBackColor(kWhite);

@@ -173,8 +173,13 @@ QPoint FormWindow::FrameMargins() const { return geometry().topLeft() - pos(); }
 
 // Qt's style draws the focus frame of a button, check box or option button
 // only in a window whose focus the keyboard moved, which this attribute says.
+// The first Tab in a window may land on the widget Qt gave the focus as the
+// window opened, which no focus change repaints: the controls are repainted.
 void FormWindow::SyncFocus() {
-    if (form_.FocusMarked() && !testAttribute(Qt::WA_KeyboardFocusChange)) setAttribute(Qt::WA_KeyboardFocusChange);
+    if (form_.FocusMarked() && !testAttribute(Qt::WA_KeyboardFocusChange)) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        for (ControlView* view : views_) view->Widget()->update();
+    }
     const forms::Control* active = form_.ActiveControl();
     if (active == focus_) return;
     focus_ = active;

@@ -91,7 +91,8 @@ void FrmDivider::BuildDesign(const DividerDesign& design) {
     Text2.SetText("Text2");
     Option1.Move(480, 2280, 1575, 195);
     Option1.SetCaption("Fix target depth");
-    Option2.Move(3000, 2280, 1575, 195);
+    // As wide as the window leaves it.
+    Option2.Move(3000, 2280, 1440, 195);
     Option2.SetCaption("Fix sampling");
     Label6.Move(3270, 2480, 975, 255);
     Label6.SetCaption("position");

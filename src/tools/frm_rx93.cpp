@@ -13,10 +13,15 @@ using namespace values;
 namespace {
 
 constexpr int kPositions = 20;
-// The window is the ruler's height plus the controls above it and the frame.
-constexpr int kAroundRuler = 1190;
-constexpr int kLeastHeight = 1600;
-constexpr int kWidth = 1320;
+// The controls above the ruler, and the ruler, are this wide.
+constexpr int kControlsWidth = 1215;
+constexpr int kRulerTop = 720;
+constexpr int kLeastRuler = 410;
+// The window is the ruler's height plus the controls above it and the frame,
+// and as wide as its controls and the frame.
+constexpr int kAroundRuler = kRulerTop + kFrameHeight;
+constexpr int kLeastHeight = kLeastRuler + kAroundRuler;
+constexpr int kWidth = kControlsWidth + kFrameWidth;
 
 constexpr Colour kPosition = RGB(255, 0, 0);
 constexpr Colour kFocusedPosition = RGB(0, 0, 255);
@@ -52,17 +57,17 @@ void FrmRX93::BuildDesign() {
     Text2.Move(720, 0, 495, 285);
     Text2.SetText("Text2");
     Text2.Alignment = 1;
-    Label3.Move(0, 280, 1215, 255);
+    Label3.Move(0, 280, kControlsWidth, 255);
     Label3.SetCaption("100 %");
     Label3.Alignment = 2;
-    Command1.Move(0, 480, 1215, 255);
+    Command1.Move(0, 480, kControlsWidth, 255);
     Command1.SetCaption("Clear");
-    Picture1.Move(0, 720, 1215, 5535);
+    Picture1.Move(0, kRulerTop, kControlsWidth, 5535);
     Picture1.SetBackColor(kHighlightText);
     SetRulerScale();
     for (int i = 1; i <= kPositions; ++i) {
         TextBox& box = Add<TextBox>(Text1, "Text1", i);
-        box.Move(360, 720 + 240 * (i - 1), 495, 285);
+        box.Move(360, kRulerTop + 240 * (i - 1), 495, 285);
         box.SetText("Text1");
         box.Alignment = 2;
     }
@@ -75,7 +80,7 @@ void FrmRX93::BuildDesign() {
 void FrmRX93::Form_Load() {
     for (int i = 1; i <= kPositions; ++i) Text1(i).SetText("");
     Text2.SetText("");
-    Picture1.SetHeight(HundredCentimetres());
+    FollowColumns();
     SetRulerScale();
 }
 

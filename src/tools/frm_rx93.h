@@ -21,6 +21,7 @@ public:
     void DrawRX93();
     // Makes the ruler 100 cm of the columns tall and takes that height as the
     // reference, also where the window's least height keeps the ruler taller.
+    // Loading does it too, so a window opened again shows the true stretch.
     void FollowColumns();
 
     forms::Label& Label1 = Add<forms::Label>("Label1");

@@ -44,7 +44,8 @@ void FrmVersion::BuildDesign() {
     Move(0, 0, 3270 + kFrameWidth, 1815 + kFrameHeight);
     Label3.Move(120, 120, 1575, 255);
     Label3.SetCaption("Quillory:");
-    Label4.Move(1200, 120, 2415, 255);
+    // As wide as the window leaves it.
+    Label4.Move(1200, 120, 2070, 255);
     const char* titles[] = {"Correlation model: ", "List of event layers: ", "Age-depth model: ", "Varve counts: "};
     for (int i = 0; i < 4; ++i) {
         Label& title = Add<Label>(Label1, "Label1", i);

@@ -314,6 +314,12 @@ TEST_F(FiringRules, TabAndShiftTabFollowTheTabIndexesRoundTheWindow) {
     f().Slider1.SetEnabled(false);
     f().Text2.SetVisible(false);
     EXPECT_EQ(round(kShiftMask), "Opt(3) Opt(0) Combo1 Text1 Opt(3) Opt(0)");
+    // Nothing of a control beyond the window's or its frame's edge shows.
+    f().Frame1.Move(0, 600, 2000, 1200);
+    f().Opt(3).SetTop(1200);
+    f().Text1.SetLeft(f().ScaleWidth() - 15);
+    f().Combo1.SetLeft(f().ScaleWidth());
+    EXPECT_EQ(round(0), "Opt(0) Opt(2) Text1 Opt(0) Opt(2) Text1");
 }
 
 using FormLife = Fixture;

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "model/text_columns.h"
 #include "model/text_table.h"
 
 using namespace model;
@@ -65,4 +67,14 @@ TEST(TextTable, ARoomGivenUpLeavesTheTableAsItWas) {
     ASSERT_EQ(t.Rows(), 3);
     EXPECT_EQ(t(1, 1), "d");
     EXPECT_EQ(t(0, 2), "e");
+}
+
+// A cell copied from the row above, as a pass over the rows may write it,
+// while the storage grows under it.
+TEST(TextTable, ACellOfTheTableItselfIsAppendedWhole) {
+    TextColumns columns(1);
+    columns.Redim(1, 200);
+    columns(0, 0) = "ab";
+    for (long r = 1; r < 200; ++r) columns(0, r) = std::string_view(std::as_const(columns)(0, r - 1));
+    EXPECT_EQ(std::as_const(columns)(0, 199), "ab");
 }

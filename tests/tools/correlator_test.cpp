@@ -28,16 +28,20 @@ protected:
     }
 };
 
+// Closed and opened again, the window sizes itself as the import sized it.
 TEST_F(CorrelatorTest, TheImportSizesTheRulerHidden) {
     FrmRX93& rx = Rx();
     EXPECT_FALSE(rx.Visible());
     EXPECT_EQ(rx.Picture1.Height(), 1947);  // 100 of 500 cm
     EXPECT_EQ(rx.Label2.Caption(), "1947");
     EXPECT_EQ(rx.Label3.Caption(), "100 %");
-    EXPECT_EQ(rx.Height(), 1947 + 1190);
-    EXPECT_EQ(rx.Width(), 1320);
+    EXPECT_EQ(rx.ScaleHeight(), 720 + 1947);
+    EXPECT_EQ(rx.ScaleWidth(), 1215);
     EXPECT_EQ(rx.Picture1.Draw().ScaleTop(), 100);
     EXPECT_EQ(rx.Picture1.Draw().ScaleHeight(), -100);
+    rx.UserClose();
+    EXPECT_EQ(Rx().Label2.Caption(), "1947");
+    EXPECT_EQ(Rx().Label3.Caption(), "100 %");
 }
 
 // 100 cm of a 5000 cm range take 195 twips; the window cannot be that small,
