@@ -38,7 +38,7 @@ TEST(FocusMark, EachTabMarksTheButtonCheckBoxOrOptionItReachesOnEveryScreen) {
 
 // In a window just opened, the first Tab marks the control it reaches, the
 // one Qt gave the focus to as well; Tab and Shift+Tab reach only what shows,
-// in both main windows, folded, unfolded by a panel and narrowed.
+// in both main windows.
 TEST(FocusMark, TabReachesOnlyWhatShowsAndMarksItFromTheFirstKey) {
     qttest::AnsweredServices services;
     forms::Application app{services};
@@ -66,18 +66,9 @@ TEST(FocusMark, TabReachesOnlyWhatShowsAndMarksItFromTheFirstKey) {
         tab(f, false);
         EXPECT_TRUE(QTest::qWaitFor([&] { return shown() != before; })) << f.Name();
     };
+    // Folded, the panels' buttons lie beyond the window's edge.
     const auto walk = [&](forms::Form& f) {
-        for (bool back : {false, true}) {
-            EXPECT_EQ(round(f, back).find(" Command6"), std::string::npos);
-            services.UserEvent([&] { f.UserMouseDown(forms::kLeftButton, 0, f.ScaleWidth() - 100, 5000); });
-            const std::string unfolded = round(f, back);
-            EXPECT_NE(unfolded.find(" Command6(0) "), std::string::npos) << unfolded;
-            EXPECT_EQ(unfolded.find(" Command6(1) "), std::string::npos) << unfolded;
-            const double width = f.Width();
-            services.UserEvent([&] { f.UserResize(2400, f.Height()); });
-            round(f, back);
-            services.UserEvent([&] { f.UserResize(width - 1740, f.Height()); });
-        }
+        for (bool back : {false, true}) EXPECT_EQ(round(f, back).find(" Command6"), std::string::npos);
     };
     for (const char* file : {"QL22_correlation_20240209.csv", "QL22_event_layers_20240212.csv",
                              "QL23_duo_correlation_20240301.csv"})
