@@ -64,31 +64,6 @@ int KeyCodeOf(char32_t c) {
     return static_cast<int>(c);
 }
 
-// The bytes of the UTF-8 character that starts with lead.
-size_t CharacterLength(char lead) {
-    const unsigned char u = static_cast<unsigned char>(lead);
-    return u < 0x80 ? 1 : u < 0xE0 ? 2 : u < 0xF0 ? 3 : 4;
-}
-
-// A well-formed UTF-8 character's code point, and back: KeyPress carries
-// the character, which its handler may replace by another.
-char32_t CodePointOf(std::string_view character) {
-    if (character.size() == 1) return static_cast<unsigned char>(character[0]);
-    char32_t u = static_cast<unsigned char>(character[0]) & (0x7F >> character.size());
-    for (size_t k = 1; k < character.size(); ++k) u = u << 6 | (static_cast<unsigned char>(character[k]) & 0x3F);
-    return u;
-}
-
-std::string Utf8Of(char32_t u) {
-    if (u < 0x80) return std::string(1, static_cast<char>(u));
-    constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
-    const size_t n = u < 0x800 ? 2 : u < 0x10000 ? 3 : 4;
-    std::string s(n, '\0');
-    for (size_t k = n - 1; k > 0; --k, u >>= 6) s[k] = static_cast<char>(0x80 | (u & 0x3F));
-    s[0] = static_cast<char>(kLead[n] | u);
-    return s;
-}
-
 // The characters that Ctrl with a letter types, which the edit acts on.
 enum ControlCharacter : int { kCtrlA = 1, kCtrlC = 3, kCtrlV = 22, kCtrlX = 24 };
 
@@ -123,7 +98,7 @@ void TextField::UserKeyChar(char c) { UserType(std::string_view(&c, 1)); }
 void TextField::UserType(std::string_view typed) {
     const std::string text = ShownUtf8(typed);
     for (size_t i = 0; i < text.size();) {
-        const size_t n = CharacterLength(text[i]);
+        const size_t n = Utf8Length(text[i]);
         TypeCharacter(text.substr(i, n));
         i += n;
     }
@@ -132,7 +107,8 @@ void TextField::UserType(std::string_view typed) {
 void TextField::TypeCharacter(const std::string& character) {
     if (!AcceptsUserInput() || !TakesCharacters()) return;
     form_.SetActiveControl(this);
-    const char32_t typed = CodePointOf(character);
+    // KeyPress carries the character, which its handler may replace by another.
+    const char32_t typed = Characters(character).CodePoint(0);
     int code = KeyCodeOf(typed);
     Fire(KeyDown, code, 0);
     if (FormRetired()) return;

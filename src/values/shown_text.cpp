@@ -23,29 +23,26 @@ char32_t Windows1252CodePoint(char c) {
     return b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : char32_t{b};
 }
 
-// The UTF-8 bytes of a code page character into `out`; their count.
-size_t Utf8OfWindows1252(char c, char (&out)[3]) {
-    const char32_t u = Windows1252CodePoint(c);
+// The UTF-8 bytes of a code point into `out`; their count.
+size_t EncodeUtf8(char32_t u, char (&out)[4]) {
     if (u < 0x80) {
-        out[0] = c;
+        out[0] = static_cast<char>(u);
         return 1;
     }
-    if (u < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (u >> 6));
-        out[1] = static_cast<char>(0x80 | (u & 0x3F));
-        return 2;
-    }
-    out[0] = static_cast<char>(0xE0 | (u >> 12));
-    out[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out[2] = static_cast<char>(0x80 | (u & 0x3F));
-    return 3;
+    constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    const size_t n = u < 0x800 ? 2 : u < 0x10000 ? 3 : 4;
+    for (size_t k = n - 1; k > 0; --k, u >>= 6) out[k] = static_cast<char>(0x80 | (u & 0x3F));
+    out[0] = static_cast<char>(kLead[n] | u);
+    return n;
 }
+
+size_t Utf8OfWindows1252(char c, char (&out)[4]) { return EncodeUtf8(Windows1252CodePoint(c), out); }
 
 // Whether a code page text shows as the UTF-8 text, compared as it is
 // converted rather than after.
 bool Windows1252ShowsAs(std::string_view text, std::string_view utf8) {
     size_t at = 0;
-    char bytes[3];
+    char bytes[4];
     for (const char c : text) {
         const size_t n = Utf8OfWindows1252(c, bytes);
         if (utf8.size() - at < n || utf8.substr(at, n) != std::string_view(bytes, n)) return false;
@@ -91,7 +88,7 @@ bool IsUtf8(std::string_view s) {
 std::string Utf8FromWindows1252(std::string_view s) {
     std::string out;
     out.reserve(s.size() + s.size() / 2);
-    char bytes[3];
+    char bytes[4];
     for (const char c : s) out.append(bytes, Utf8OfWindows1252(c, bytes));
     return out;
 }
@@ -121,10 +118,20 @@ char32_t Characters::CodePoint(size_t at) const {
     const unsigned char lead = static_cast<unsigned char>(text_[at]);
     if (lead < 0x80) return lead;
     // The text is well-formed: the lead byte tells the length.
-    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    const size_t length = Utf8Length(text_[at]);
     char32_t u = lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) u = (u << 6) | (static_cast<unsigned char>(text_[at + k]) & 0x3F);
+    for (size_t k = 1; k < length; ++k) u = (u << 6) | (static_cast<unsigned char>(text_[at + k]) & 0x3F);
     return u;
+}
+
+size_t Utf8Length(char lead) {
+    const unsigned char u = static_cast<unsigned char>(lead);
+    return u < 0x80 ? 1 : u < 0xE0 ? 2 : u < 0xF0 ? 3 : 4;
+}
+
+std::string Utf8Of(char32_t codePoint) {
+    char bytes[4];
+    return std::string(bytes, EncodeUtf8(codePoint, bytes));
 }
 
 long ShownCharacters(std::string_view s) { return Characters(s).Count(); }

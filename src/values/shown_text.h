@@ -41,6 +41,12 @@ private:
     bool multiByte_;  // UTF-8 with characters beyond ASCII
 };
 
+// The bytes of the UTF-8 character that begins with `lead`.
+size_t Utf8Length(char lead);
+
+// A Unicode code point as UTF-8.
+std::string Utf8Of(char32_t codePoint);
+
 // How many characters the text shows.
 long ShownCharacters(std::string_view s);
 

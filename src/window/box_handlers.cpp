@@ -20,8 +20,8 @@ void CoreWindow::WireHandlers() {
         return user;
     };
     Combo1.Change = [this] { Combo1_Change(); };
-    Combo1.Click = [this, ownChoice] {
-        ownChoice(true);
+    Combo1.Click = [this] {
+        state.gFromMenuBH = false;
         Combo1_Click();
     };
     Combo2.Change = [this, ownChoice] { PickSectionNumber(ownChoice(Combo2.UserEditing())); };
