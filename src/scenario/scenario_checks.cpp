@@ -13,12 +13,8 @@ namespace scenario {
 namespace {
 
 // What every check compares: texts as they show, a text of the old code page
-// (Windows-1252) as the UTF-8 the script is written in; a drawn line by its
-// beginning.
-bool ShowsAs(std::string_view got, std::string_view want, bool beginning = false) {
-    const std::string shown = values::ShownUtf8(got), wanted = values::ShownUtf8(want);
-    return beginning ? shown.starts_with(wanted) : shown == wanted;
-}
+// (Windows-1252) as the UTF-8 the script is written in.
+bool ShowsAs(std::string_view got, std::string_view want) { return values::ShownUtf8(got) == values::ShownUtf8(want); }
 
 }  // namespace
 
@@ -72,10 +68,11 @@ void ScenarioRun::ExpectDrawn(const std::string& rest, bool wanted) {
     if (!surface) return Fail("not a picture box: " + address);
     std::ostringstream drawn;
     WriteSnapshot(drawn, surface->TakeSnapshot());
+    // The drawing is written as it shows.
+    const std::string shown = values::ShownUtf8(want);
     bool found = false;
     std::istringstream lines(drawn.str());
-    for (std::string line; std::getline(lines, line);)
-        found = found || ShowsAs(values::Trim(line), want, true);
+    for (std::string line; std::getline(lines, line);) found = found || values::Trim(line).starts_with(shown);
     if (found == wanted) Pass(address + (found ? " draws \"" : " does not draw \"") + want + "\"");
     else Fail(address + (found ? " draws \"" : " does not draw \"") + want + "\"");
 }
